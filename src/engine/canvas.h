@@ -1,0 +1,113 @@
+#pragma once
+
+#include "engine/colour.h"
+#include "engine/draw_list.h"
+
+#include <span>
+#include <string_view>
+
+namespace garrison {
+
+struct Font;
+class Skeleton;
+
+/// One factor for both directions, or one each. A negative factor mirrors.
+struct Scale : Vec2 {
+    constexpr Scale(double both = 1) : Vec2{both, both} {}
+    constexpr Scale(double across, double down) : Vec2{across, down} {}
+};
+
+/// How a sprite or skeleton is drawn.
+struct Look {
+    int frame = 0;
+    Scale scale{};
+    double angle = 0; ///< Degrees, counter-clockwise.
+    Colour tint = white;
+    double alpha = 1;
+};
+
+enum class HAlign { left, centre, right };
+enum class VAlign { top, middle, bottom };
+
+struct TextStyle {
+    HAlign halign = HAlign::centre;
+    VAlign valign = VAlign::middle;
+    double scale = 1;
+    Colour colour = white;
+    double alpha = 1;
+    double wrap = 0;      ///< Breaks lines at this width, measured before scaling.
+    double max_width = 0; ///< Shrinks a text that would be drawn wider, as a long translation may be.
+    double shadow = 0;    ///< A black copy lies this far to the right and below.
+    double shadow_alpha = 0.6;
+};
+
+/// Draws into a DrawList. Positions are the screen's own; the canvas applies the scroll and leaves out
+/// what lies outside the view.
+class Canvas {
+public:
+    /// `view` is the part of the screen that the display shows. Textures below `atlas_pages` are atlas pages.
+    Canvas(DrawList& list, Rect view, int atlas_pages);
+
+    /// What the display shows, e.g. for darkening everything behind a panel.
+    const Rect& view() const { return shown; }
+
+    void sprite(const Sprite& sprite, Vec2 position, const Look& look = {});
+    /// Draws `part` of a sprite, measured from the sprite's top left corner, with its own corner at `top_left`.
+    void sprite_part(const Sprite& sprite, Rect part, Vec2 top_left, const Look& look = {});
+    /// Stretches a sprite over `area`.
+    void sprite_stretched(const Sprite& sprite, Rect area, const Look& look = {});
+    /// Stretches a sprite over `area`, but keeps its corners at their size.
+    void nine_slice(const Sprite& sprite, Rect area, const Look& look = {}, double corner = 24);
+    /// Draws what a fan of triangles covers of a sprite. The points are offsets from its origin, the hub first.
+    void sprite_fan(const Sprite& sprite, Vec2 position, std::span<const Vec2> fan, const Look& look = {});
+    void image(const Image& image, const Transform& place, Colour tint = white, double alpha = 1);
+    void skeleton(const Skeleton& skeleton, Vec2 position, const Look& look = {});
+
+    void text(std::string_view text, Vec2 position, const Font& font, const TextStyle& style = {});
+
+    void rect(Rect area, Colour colour, double alpha = 1);
+    void rounded_rect(Rect area, double radius, Colour colour, double alpha = 1);
+    void circle(Vec2 centre, double radius, Colour colour, double alpha = 1);
+    void line(Vec2 from, Vec2 to, double width, Colour colour, double alpha = 1);
+    /// A filled convex shape with smooth edges.
+    void polygon(std::span<const Vec2> corners, Colour colour, double alpha = 1);
+    /// The closed line through the corners.
+    void outline(std::span<const Vec2> corners, double width, Colour colour, double alpha = 1);
+
+    /// Whatever `draw` draws adds its light to the picture.
+    template <class Draw>
+    void additive(const Draw& draw) {
+        const Blend before = blend;
+        blend = Blend::additive;
+        draw();
+        blend = before;
+    }
+
+    /// Whatever `draw` draws is cut off outside `area`.
+    template <class Draw>
+    void clipped(Rect area, const Draw& draw) {
+        const std::optional<Rect> before = clip;
+        clip = Rect{area.left - shown.left, area.top - shown.top, area.width, area.height};
+        draw();
+        clip = before;
+    }
+
+private:
+    void image_part(const Image& image, Rect part, const Transform& place, Colour tint, double alpha);
+    void text_line(std::string_view line, Transform pen, const Font& font, const TextStyle& style, bool as_shadow);
+    /// Makes the last batch one for this texture, or for any atlas page. Returns the next vertex's number.
+    int open_batch(std::optional<TextureId> texture);
+    void add_vertex(Vec2 position, Vec2 texel, Colour colour, double alpha);
+    void add_triangle(int a, int b, int c);
+
+    DrawList& list;
+    Rect shown;
+    int atlas_pages;
+    Blend blend = Blend::normal;
+    std::optional<Rect> clip;
+};
+
+/// The corners of a rounded rectangle, for Canvas::polygon and Canvas::outline.
+std::vector<Vec2> rounded_corners(Rect area, double radius);
+
+} // namespace garrison
