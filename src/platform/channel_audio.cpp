@@ -1,0 +1,43 @@
+#include "platform/channel_audio.h"
+
+#include <algorithm>
+
+namespace garrison {
+
+std::optional<Audio::Voice> ChannelAudio::play(std::string_view sound, int priority, bool loop) {
+    const std::optional<int> channel = channel_for(priority);
+    if (!channel || !start_channel(*channel, sound, loop)) return std::nullopt;
+    last_started[*channel] = {std::string(sound), priority, ++last_voice};
+    return last_voice;
+}
+
+void ChannelAudio::stop(std::string_view sound) {
+    for (int channel = 0; channel < channels; ++channel) {
+        if (last_started[channel].sound == sound) halt_channel(channel);
+    }
+}
+
+bool ChannelAudio::is_playing(std::string_view sound) const {
+    for (int channel = 0; channel < channels; ++channel) {
+        if (last_started[channel].sound == sound && channel_busy(channel)) return true;
+    }
+    return false;
+}
+
+bool ChannelAudio::is_playing(Voice voice) const {
+    for (int channel = 0; channel < channels; ++channel) {
+        if (last_started[channel].voice == voice) return channel_busy(channel);
+    }
+    return false;
+}
+
+std::optional<int> ChannelAudio::channel_for(int priority) const {
+    for (int channel = 0; channel < channels; ++channel) {
+        if (!channel_busy(channel)) return channel;
+    }
+    const auto* weakest = std::ranges::min_element(last_started, {}, &Playing::priority);
+    if (weakest->priority >= priority) return std::nullopt;
+    return static_cast<int>(weakest - last_started.begin());
+}
+
+} // namespace garrison

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/platform.h"
+
+#include <array>
+
+namespace garrison {
+
+/// The part of Audio that needs no device: which sound has which channel.
+class ChannelAudio : public Audio {
+public:
+    std::optional<Voice> play(std::string_view sound, int priority, bool loop) final;
+    void stop(std::string_view sound) final;
+    bool is_playing(std::string_view sound) const final;
+    bool is_playing(Voice voice) const final;
+
+protected:
+    /// Replaces whatever the channel plays. False, with the channel left alone, when the sound isn't loaded.
+    virtual bool start_channel(int channel, std::string_view sound, bool loop) = 0;
+    virtual void halt_channel(int channel) = 0;
+    virtual bool channel_busy(int channel) const = 0;
+
+private:
+    struct Playing {
+        std::string sound;
+        int priority = 0;
+        Voice voice = 0;
+    };
+
+    std::optional<int> channel_for(int priority) const;
+
+    std::array<Playing, channels> last_started;
+    Voice last_voice = 0;
+};
+
+} // namespace garrison

@@ -1,0 +1,127 @@
+#include "platform/stand_in_ads.h"
+
+#include "engine/canvas.h"
+#include "engine/input.h"
+#include "engine/skeleton.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace garrison {
+namespace {
+
+constexpr Colour night{14, 22, 38};
+constexpr Colour beam{40, 70, 110};
+constexpr Colour ground{30, 38, 52};
+constexpr Colour gold{255, 196, 56};
+
+constexpr double close_size = 84;
+constexpr double margin = 24;
+constexpr double logo_y = 430;
+constexpr double ground_y = 980;
+constexpr double bar_height = 14;
+constexpr int beam_count = 10;
+constexpr double marcher_gap = 190;
+constexpr double marcher_scale = 2;
+constexpr double march_speed = 2.5;
+
+void draw_beams(Canvas& canvas, Vec2 hub, double turn) {
+    constexpr double reach = 1800;
+    constexpr double sector = 360.0 / beam_count;
+    for (int i = 0; i < beam_count; ++i) {
+        const double angle = turn + i * sector;
+        canvas.polygon(std::array{hub, hub + polar(reach, angle + sector / 2), hub + polar(reach, angle)}, beam, 0.4);
+    }
+}
+
+} // namespace
+
+StandInAds::StandInAds(const Device& device, ClipArt art) : device(device), art(art) {}
+
+void StandInAds::set_up(const std::string& /*app_id*/, const std::string& zone_id) { known_zone = zone_id; }
+
+void StandInAds::show_video(const std::string& zone_id, Answer answer) {
+    if (device.os != OsKind::android || zone_id != known_zone || showing()) {
+        refused.push_back(std::move(answer));
+        return;
+    }
+    viewer = std::move(answer);
+    frames_shown = 0;
+    close_pressed = false;
+}
+
+void StandInAds::step(const Input& input) {
+    for (const Answer& answer : std::exchange(refused, {})) answer(std::nullopt);
+    if (!frames_shown) return;
+    if (cancelled_by(input)) {
+        finish(std::nullopt);
+    } else if (++*frames_shown >= clip_frames) {
+        finish(VideoReward{"sort floors", 1});
+    }
+}
+
+void StandInAds::draw(Canvas& canvas) const {
+    if (!frames_shown) return;
+    const Vec2 hub{canvas.view().centre().x, logo_y};
+    canvas.rect(canvas.view(), night);
+    draw_beams(canvas, hub, *frames_shown * 0.2);
+    if (art.logo) canvas.sprite(*art.logo, hub, {.scale = 1 + 0.03 * std::sin(*frames_shown * 0.08)});
+    draw_parade(canvas);
+    draw_controls(canvas);
+}
+
+Rect StandInAds::close_button() const {
+    return {device.logical_width() - margin - close_size, margin, close_size, close_size};
+}
+
+void StandInAds::abandon() {
+    frames_shown.reset();
+    viewer = nullptr;
+    refused.clear();
+}
+
+bool StandInAds::cancelled_by(const Input& input) {
+    const bool over_close = close_button().contains(input.display_position());
+    if (input.pressed()) close_pressed = over_close;
+    if (input.released() && close_pressed && over_close) return true;
+    return std::ranges::count(input.keys_pressed(), Key::back) > 0;
+}
+
+void StandInAds::finish(std::optional<VideoReward> reward) {
+    frames_shown.reset();
+    std::exchange(viewer, nullptr)(std::move(reward));
+}
+
+void StandInAds::draw_parade(Canvas& canvas) const {
+    const Rect& view = canvas.view();
+    canvas.rect({0, ground_y, view.width, view.height - ground_y}, ground);
+    if (!art.marcher) return;
+    Skeleton marcher(*art.marcher);
+    marcher.play("walk", 0);
+    marcher.set_frame(*frames_shown % std::max(1, frames(marcher.duration())));
+    const double lead = view.width / 2 - *frames_shown * march_speed;
+    for (std::size_t i = 0; i < art.marcher->skins.size(); ++i) {
+        marcher.set_skin(art.marcher->skins[i].name);
+        canvas.skeleton(marcher, {lead + static_cast<double>(i) * marcher_gap, ground_y}, {.scale = marcher_scale});
+    }
+}
+
+void StandInAds::draw_controls(Canvas& canvas) const {
+    const Rect& view = canvas.view();
+    canvas.rect({0, view.height - bar_height, view.width * *frames_shown / clip_frames, bar_height}, gold);
+
+    const Vec2 cross = close_button().centre();
+    canvas.circle(cross, close_size / 2, black, 0.6);
+    for (const double angle : {45.0, 135.0}) {
+        const Vec2 arm = polar(close_size / 4, angle);
+        canvas.line(cross - arm, cross + arm, 7, white);
+    }
+
+    if (!art.font) return;
+    const Vec2 countdown{margin + close_size / 2, cross.y};
+    const int seconds_left = (clip_frames - *frames_shown + frame_rate - 1) / frame_rate;
+    canvas.circle(countdown, close_size / 2, black, 0.6);
+    canvas.text(std::to_string(seconds_left), countdown, *art.font);
+}
+
+} // namespace garrison
