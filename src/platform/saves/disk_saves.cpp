@@ -14,7 +14,8 @@ DiskSaves::DiskSaves(std::unique_ptr<Directory> directory, Reporter report)
     SaveFolder::Loaded loaded = folder.load();
     if (loaded.problem) this->report(*loaded.problem);
     encoded = std::move(loaded.save);
-    for (const auto& [name, bytes] : encoded) files[name] = std::make_shared<const ValueMap>(decode_save(bytes).value());
+    for (const auto& [name, bytes] : encoded)
+        files[name] = std::make_shared<const ValueMap>(decode_save(bytes).value());
     encoded_from = files;
     if (!files.empty()) on_commit(files); // Writes again what was damaged.
     writer = std::thread(&DiskSaves::write_commits, this);

@@ -121,7 +121,8 @@ std::uint32_t checksum(std::string_view bytes) { return crc32_z(0, zlib_bytes(by
 std::string pack(std::string_view plain) {
     uLongf size = compressBound(plain.size());
     std::string packed(size, '\0');
-    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size, zlib_bytes(plain), plain.size(), Z_BEST_SPEED) != Z_OK) {
+    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size, zlib_bytes(plain), plain.size(), Z_BEST_SPEED) !=
+        Z_OK) {
         throw std::runtime_error("a save file could not be packed");
     }
     packed.resize(size);

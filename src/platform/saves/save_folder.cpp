@@ -52,9 +52,9 @@ SaveFolder::Loaded SaveFolder::load() {
     finish_interrupted_store(loaded.save);
     for (std::string& name : check_files(loaded.save)) damaged.push_back(std::move(name));
     if (!damaged.empty()) {
-        loaded.problem = "damaged save files in " + directory.path() + " (" + joined(damaged) + ") are kept aside; " +
-                         (loaded.save.empty() ? "no good save is left, so a new game starts"
-                                              : "the last good save was restored");
+        loaded.problem =
+            "damaged save files in " + directory.path() + " (" + joined(damaged) + ") are kept aside; " +
+            (loaded.save.empty() ? "no good save is left, so a new game starts" : "the last good save was restored");
     }
     return loaded;
 }
