@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/colour.h"
+#include "engine/runtime.h"
+
+namespace garrison {
+
+/// The spacing unit of every screen.
+inline constexpr double padding = 8;
+
+/// The game's content stands in a column of this width, centred on the display.
+inline constexpr double column_width = 720;
+inline double column_left() { return (screen_width() - column_width) / 2; }
+inline double column_right() { return column_left() + column_width; }
+
+/// The middle of the display on the scrolled screen.
+inline Vec2 view_centre() { return screen_centre() + Vec2{0, view_top()}; }
+
+inline constexpr Colour col_green{68, 224, 101};  ///< Solved marks and highlights.
+inline constexpr Colour colour_icon{255, 149, 0}; ///< Tints item icons.
+inline constexpr Colour colour_map_green{103, 204, 81};
+inline constexpr Colour colour_map_red{232, 69, 56};
+inline constexpr Colour colour_map_unavailable{66, 66, 66};
+inline constexpr Colour colour_shop{0, 92, 118};
+
+} // namespace garrison

@@ -1,0 +1,83 @@
+#include "foundation/screens/room_manager.h"
+
+#include "foundation/game.h"
+#include "foundation/globals.h"
+#include "foundation/ports/battle_port.h"
+#include "foundation/ports/bunker_port.h"
+
+namespace garrison {
+
+void RoomManager::run(TransitionName name) {
+    const Screen here = current_screen();
+    switch (name) {
+    case TransitionName::back: return go_back();
+    case TransitionName::next: return go_next();
+    case TransitionName::pause: return pause();
+    case TransitionName::map: return visit(Screen::map, Screen::bunker);
+    case TransitionName::shop: return here == Screen::shop ? room_restart() : visit(Screen::shop, here);
+    case TransitionName::quests: return visit(Screen::quests, here);
+    case TransitionName::settings: return visit(Screen::settings, Screen::map);
+    case TransitionName::achievements: return visit(Screen::achievements, here);
+    case TransitionName::ads: return visit(Screen::house_ad, here);
+    case TransitionName::exit: return start_over(Screen::bunker, {Screen::bunker});
+    case TransitionName::result: return start_over(Screen::result, {});
+    case TransitionName::level_up: return start_over(Screen::level_up, {Screen::bunker});
+    case TransitionName::sort: return start_over(Screen::sort, {Screen::bunker});
+    }
+}
+
+void RoomManager::on_key(Key key) {
+    if (key == Key::back && !globals().tutorial) go_back();
+}
+
+void RoomManager::go_back() {
+    if (popup_open()) return;
+    switch (current_screen()) {
+    case Screen::entry:
+    case Screen::welcome:
+    case Screen::result: return;
+    case Screen::fight: return fight_pause(globals().game_running);
+    case Screen::bunker:
+        return globals().current_view == BunkerView::floors ? ask_to_end_game() : show_view(BunkerView::floors);
+    default:
+        if (rooms_on_entry.empty()) return start_over(Screen::bunker, {});
+        return start_over(rooms_on_entry.back(), {rooms_on_entry.begin(), rooms_on_entry.end() - 1});
+    }
+}
+
+void RoomManager::go_next() {
+    switch (current_screen()) {
+    case Screen::entry: return game().go_to(Screen::welcome);
+    case Screen::welcome: return visit(Screen::bunker, Screen::welcome);
+    case Screen::map: return visit(Screen::troops, Screen::map);
+    case Screen::troops: return start_over(Screen::fight, {});
+    case Screen::result:
+    case Screen::house_ad:
+        if (globals().move_to_bunker) return start_over(Screen::bunker, {Screen::bunker});
+        return start_over(Screen::map, {Screen::bunker, Screen::bunker});
+    default: return;
+    }
+}
+
+void RoomManager::pause() {
+    switch (current_screen()) {
+    case Screen::shop: return;
+    case Screen::fight: return fight_pause(true);
+    default: return start_over(Screen::welcome, {Screen::welcome});
+    }
+}
+
+void RoomManager::ask_to_end_game() { game().request_end(); }
+
+void RoomManager::visit(Screen screen, Screen way_back) {
+    std::vector<Screen> longer = rooms_on_entry;
+    longer.push_back(way_back);
+    start_over(screen, std::move(longer));
+}
+
+void RoomManager::start_over(Screen screen, std::vector<Screen> new_history) {
+    rooms = std::move(new_history);
+    game().go_to(screen);
+}
+
+} // namespace garrison

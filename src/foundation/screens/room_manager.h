@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/actor.h"
+#include "foundation/screens/room_transition.h"
+
+namespace garrison {
+
+/// Carries out the transitions, owns the history of screens and answers the back key. Lives for the whole run.
+class RoomManager final : public Actor {
+public:
+    RoomManager() { persistent = true; }
+
+    void run(TransitionName name);
+    /// The last one is where "back" leads.
+    const std::vector<Screen>& history() const { return rooms; }
+
+private:
+    void on_key(Key key) override;
+    void on_screen_start() override { rooms_on_entry = rooms; }
+
+    void go_back();
+    void go_next();
+    void pause();
+    void ask_to_end_game();
+
+    /// Goes to a screen from which "back" leads to `way_back`.
+    void visit(Screen screen, Screen way_back);
+    /// Goes to a screen with a new history.
+    void start_over(Screen screen, std::vector<Screen> new_history);
+
+    std::vector<Screen> rooms;
+    /// Of several transitions in one frame only the last one happens, so each starts from this history.
+    std::vector<Screen> rooms_on_entry;
+};
+
+} // namespace garrison
