@@ -160,14 +160,15 @@ void Canvas::text(std::string_view text, Vec2 position, const Font& font, const 
     if (!box.overlaps(shown)) return;
     if (list.record_texts) list.texts.emplace_back(text);
 
+    const Transform turned = Transform::placed(position, {1, 1}, style.angle);
     double baseline = box.top + font.baseline * scale;
     for (const std::string_view line : lines) {
         const Vec2 start{position.x - font.line_width(line) * scale * share(style.halign), baseline};
-        if (style.shadow != 0) {
-            text_line(line, Transform::placed(start + Vec2{style.shadow, style.shadow}, {scale, scale}, 0), font, style,
-                      true);
-        }
-        text_line(line, Transform::placed(start, {scale, scale}, 0), font, style, false);
+        const auto pen_at = [&](Vec2 point) {
+            return Transform::placed(turned(point - position), {scale, scale}, style.angle);
+        };
+        if (style.shadow != 0) text_line(line, pen_at(start + Vec2{style.shadow, style.shadow}), font, style, true);
+        text_line(line, pen_at(start), font, style, false);
         baseline += spacing * scale;
     }
 }

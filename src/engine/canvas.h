@@ -39,6 +39,7 @@ struct TextStyle {
     double max_width = 0; ///< Shrinks a text that would be drawn wider, as a long translation may be.
     double shadow = 0;    ///< A black copy lies this far to the right and below.
     double shadow_alpha = 0.6;
+    double angle = 0; ///< Turns the text about its position: degrees, counter-clockwise.
 };
 
 /// Draws into a DrawList. Positions are the screen's own; the canvas applies the scroll and leaves out
