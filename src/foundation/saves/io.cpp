@@ -23,6 +23,10 @@ bool io_set(Section section, const SaveKey& key, Value value) {
 
 bool io_set(Section section, const SaveKey& key, DateTime moment) { return io_set(section, key, moment.days); }
 
+void io_default(Section section, const SaveKey& key, Value value) {
+    if (!io_find(section, key)) io_set(section, key, std::move(value));
+}
+
 void io_add(Section section, const SaveKey& key, double amount) {
     io_set(section, key, io_number(section, key) + amount);
 }

@@ -23,6 +23,8 @@ struct SaveKey {
 /// False, and nothing is stored, before the saves have been loaded.
 bool io_set(Section section, const SaveKey& key, Value value);
 bool io_set(Section section, const SaveKey& key, DateTime moment);
+/// Stores the value unless the key has one.
+void io_default(Section section, const SaveKey& key, Value value);
 /// Adds to a number. A missing one counts from 0.
 void io_add(Section section, const SaveKey& key, double amount);
 

@@ -1,0 +1,34 @@
+#include "foundation/tables/unit_properties.h"
+
+#include "engine/log.h"
+#include "foundation/saves/io.h"
+#include "foundation/tables/tables.h"
+
+namespace garrison {
+namespace {
+
+template <class Row>
+Row or_blank(const Row* row, UnitName unit) {
+    if (!row) _log("unit_properties: no row for ", spelling(unit));
+    return row ? *row : Row{};
+}
+
+BattleUnitUpgradeRow current_upgrade(UnitName unit) {
+    using Row = BattleUnitUpgradeRow;
+    return or_blank(tables().battle_unit_upgrades.find(&Row::unit_name, unit, &Row::upgrade_level, unit_level(unit)),
+                    unit);
+}
+
+} // namespace
+
+int unit_level(UnitName unit) { return io_int(Section::research, unit); }
+
+double unit_speed(UnitName unit) {
+    return or_blank(tables().emitter_properties.find(&EmitterPropertiesRow::unit_name, unit), unit).unit_speed;
+}
+
+double unit_force(UnitName unit) { return current_upgrade(unit).unit_damage_force; }
+
+double unit_health(UnitName unit) { return current_upgrade(unit).unit_health; }
+
+} // namespace garrison
