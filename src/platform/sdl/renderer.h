@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/draw_list.h"
+#include "platform/render/bitmap.h"
+#include "platform/sdl/sdl_handle.h"
+
+#include <map>
+
+namespace garrison {
+
+/// Shows draw lists in a window, letterboxed, with one draw call a batch.
+class Renderer {
+public:
+    /// Throws when the window cannot be drawn in.
+    Renderer(SDL_Window& window, Vec2 logical_size);
+
+    /// Creates or replaces a texture. False when the graphics card refuses it.
+    bool upload(TextureId id, const Bitmap& bitmap);
+    /// Waits for the display's next refresh where the driver can.
+    void present(const DrawList& list);
+
+private:
+    struct Texture {
+        SdlHandle<SDL_Texture, SDL_DestroyTexture> handle;
+        float width = 0;
+        float height = 0;
+    };
+
+    void draw_batch(const DrawList& list, const DrawList::Batch& batch, float scale);
+
+    SdlHandle<SDL_Renderer, SDL_DestroyRenderer> renderer;
+    Vec2 logical_size;
+    std::map<TextureId, Texture> textures;
+    // One batch in SDL's terms; kept to spare the allocations.
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
+} // namespace garrison

@@ -1,0 +1,102 @@
+#include "platform/sdl/window.h"
+
+#include "platform/render/letterbox.h"
+
+namespace garrison {
+namespace {
+
+std::optional<Key> key_of(SDL_Keycode code) {
+    switch (code) {
+    case SDLK_BACKSPACE:
+    case SDLK_AC_BACK: return Key::back;
+    case SDLK_SPACE: return Key::space;
+    case SDLK_RETURN: return Key::enter;
+    case SDLK_UP: return Key::up;
+    case SDLK_1: return Key::digit_1;
+    case SDLK_2: return Key::digit_2;
+    case SDLK_3: return Key::digit_3;
+    case SDLK_f: return Key::f;
+    case SDLK_r: return Key::r;
+    case SDLK_s: return Key::s;
+    case SDLK_t: return Key::t;
+    default: return std::nullopt;
+    }
+}
+
+/// The device's display, made smaller when the desktop has no room for it.
+SDL_Point window_size(const Device& device) {
+    double scale = 1;
+    if (SDL_Rect room{}; SDL_GetDisplayUsableBounds(0, &room) == 0) {
+        scale = std::min({scale, 1.0 * room.w / device.display_width, 1.0 * room.h / device.display_height});
+    }
+    return {static_cast<int>(std::lround(device.display_width * scale)),
+            static_cast<int>(std::lround(device.display_height * scale))};
+}
+
+/// With no display SDL falls back on a driver that shows nothing, and the game would run unseen.
+bool has_display() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy");
+}
+
+} // namespace
+
+Window::Window(const std::string& title, const Device& device) : logical{device.logical_width(), Device::logical_height} {
+    if (!video) throw sdl_error("cannot open a window");
+    if (!has_display()) throw std::runtime_error("cannot open a window: there is no display");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    const SDL_Point size = window_size(device);
+    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                  SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE));
+    if (!window) throw sdl_error("cannot open a window");
+    SDL_StopTextInput();
+    SDL_EnableScreenSaver();
+}
+
+void Window::read_events(Input& input, double wait_seconds) {
+    if (wait_seconds > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(wait_seconds * 1000));
+    for (SDL_Event event; SDL_PollEvent(&event);) handle(event, input);
+}
+
+void Window::handle(const SDL_Event& event, Input& input) {
+    switch (event.type) {
+    case SDL_QUIT: close_wanted = true; break;
+    case SDL_WINDOWEVENT: handle(event.window); break;
+    case SDL_MOUSEMOTION: input.move_pointer(to_logical(event.motion.x, event.motion.y)); break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT) input.press_pointer(to_logical(event.button.x, event.button.y));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT) input.release_pointer(to_logical(event.button.x, event.button.y));
+        break;
+    case SDL_KEYDOWN:
+        if (const auto key = key_of(event.key.keysym.sym); key && !event.key.repeat) input.press_key(*key);
+        break;
+    case SDL_KEYUP:
+        if (const auto key = key_of(event.key.keysym.sym)) input.release_key(*key);
+        break;
+    default: break;
+    }
+}
+
+void Window::handle(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: out_of_sight = true; break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN: out_of_sight = false; break;
+    default: break;
+    }
+}
+
+Vec2 Window::to_logical(int x, int y) const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window.get(), &width, &height);
+    const Letterbox box(logical, {static_cast<double>(width), static_cast<double>(height)});
+    return box.to_logical({static_cast<double>(x), static_cast<double>(y)});
+}
+
+} // namespace garrison
