@@ -52,7 +52,9 @@ struct Point {
     static constexpr float farthest = 1e6;
 
     static Point of(const Vertex& vertex) { return {fixed(vertex.x), fixed(vertex.y)}; }
-    static Point centre_of_pixel(int x, int y) { return {x * per_pixel + per_pixel / 2, y * per_pixel + per_pixel / 2}; }
+    static Point centre_of_pixel(int x, int y) {
+        return {x * per_pixel + per_pixel / 2, y * per_pixel + per_pixel / 2};
+    }
     static std::int64_t fixed(float value) { return std::llround(std::clamp(value, -farthest, farthest) * per_pixel); }
 
     std::int64_t x;

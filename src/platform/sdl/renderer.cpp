@@ -20,9 +20,10 @@ Renderer::Renderer(SDL_Window& window, Vec2 logical_size)
 
 bool Renderer::upload(TextureId id, const Bitmap& bitmap) {
     Texture texture{.width = static_cast<float>(bitmap.width), .height = static_cast<float>(bitmap.height)};
-    texture.handle.reset(
-        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
-    if (SDL_UpdateTexture(texture.handle.get(), nullptr, bitmap.pixels.data(), bitmap.bytes_per_row()) != 0) return false;
+    texture.handle.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                           bitmap.width, bitmap.height));
+    if (SDL_UpdateTexture(texture.handle.get(), nullptr, bitmap.pixels.data(), bitmap.bytes_per_row()) != 0)
+        return false;
     SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
     textures[id] = std::move(texture);
     return true;
@@ -56,10 +57,10 @@ void Renderer::draw_batch(const DrawList& list, const DrawList::Batch& batch, fl
     for (const int index : used) indices.push_back(index - first);
     vertices.clear();
     for (const Vertex& vertex : std::span(list.vertices).subspan(first, last - first + 1)) {
-        vertices.push_back({{vertex.x * scale, vertex.y * scale},
-                            {vertex.red, vertex.green, vertex.blue, vertex.alpha},
-                            {std::clamp(vertex.u / texture.width, 0.0F, 1.0F),
-                             std::clamp(vertex.v / texture.height, 0.0F, 1.0F)}});
+        vertices.push_back(
+            {{vertex.x * scale, vertex.y * scale},
+             {vertex.red, vertex.green, vertex.blue, vertex.alpha},
+             {std::clamp(vertex.u / texture.width, 0.0F, 1.0F), std::clamp(vertex.v / texture.height, 0.0F, 1.0F)}});
     }
 
     SDL_RenderSetClipRect(renderer.get(), batch.clip ? &clip : nullptr);

@@ -41,7 +41,8 @@ bool has_display() {
 
 } // namespace
 
-Window::Window(const std::string& title, const Device& device) : logical{device.logical_width(), Device::logical_height} {
+Window::Window(const std::string& title, const Device& device)
+    : logical{device.logical_width(), Device::logical_height} {
     if (!video) throw sdl_error("cannot open a window");
     if (!has_display()) throw std::runtime_error("cannot open a window: there is no display");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");

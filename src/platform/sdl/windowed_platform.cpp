@@ -99,7 +99,8 @@ bool WindowedPlatform::should_run(const Runtime& runtime) const {
 void WindowedPlatform::rest_while_minimised(Runtime& runtime) {
     if (device.os != OsKind::desktop) runtime.run_system_pause();
     services->audio.suspend();
-    while (should_run(runtime) && services->window.minimised()) services->window.read_events(runtime.input, rest_seconds);
+    while (should_run(runtime) && services->window.minimised())
+        services->window.read_events(runtime.input, rest_seconds);
     services->audio.wake();
 }
 
