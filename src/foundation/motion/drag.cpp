@@ -15,7 +15,7 @@ double InertialDrag::step(bool may_start) {
     const Vec2 finger = input().display_position();
     const double position = axis == Axis::horizontal ? finger.x : finger.y;
     if (input().pressed() && may_start) {
-        held = input().held();
+        held = true;
         start = position;
         movement = 0;
     } else if (held && input().held()) {

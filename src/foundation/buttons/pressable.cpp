@@ -1,0 +1,45 @@
+#include "foundation/buttons/pressable.h"
+
+#include "engine/runtime.h"
+#include "foundation/buttons/hud_overlay.h"
+#include "foundation/globals.h"
+
+namespace garrison {
+namespace {
+
+constexpr Tween press_pop{.from = 0.85, .to = 1, .length = frames(0.15), .curve = EasingCurve::back_in};
+
+bool family_gate(ButtonFamily family) {
+    switch (family) {
+    case ButtonFamily::btn: return !globals().tutorial && !popup_open();
+    case ButtonFamily::pop: return popup_open();
+    case ButtonFamily::level: return !popup_open() && !ui_hit_element();
+    case ButtonFamily::none: break;
+    }
+    return true;
+}
+
+} // namespace
+
+void button_remove(Pressable& button) { button.registered = false; }
+
+void button_add(Pressable& button) { button.registered = true; }
+
+void button_press(Pressable& button) {
+    button.pressed_time = running_ms();
+    button.pressed = button.press_rule(family_gate(button.family));
+    if (!button.pressed) return;
+    if (button.family != ButtonFamily::none) {
+        button.pop = press_pop;
+        if (button.my_sound) play_sound(*button.my_sound, 1);
+    }
+    button.on_press();
+}
+
+bool mouse_hit_object(const Actor& actor) { return actor.art_box().contains(pointer()); }
+
+bool mouse_in_area(Vec2 centre, double width, double height) {
+    return Rect::centred(centre, width, height).contains(pointer());
+}
+
+} // namespace garrison

@@ -1,0 +1,119 @@
+#include "foundation/modals/speaker.h"
+
+#include "art/fonts.h"
+#include "art/rigs.h"
+#include "art/ui.h"
+#include "engine/runtime.h"
+#include "foundation/layout.h"
+#include "foundation/motion/tween.h"
+#include "foundation/text/lang.h"
+#include "foundation/widgets/drawing.h"
+#include "foundation/widgets/layers.h"
+
+namespace garrison {
+namespace {
+
+constexpr double figure_scale = 2;
+constexpr double move_speed = 300.0 / frame_rate;
+
+constexpr double speech_width = 580;
+constexpr double speech_height = 320;
+constexpr double bubble_snap = 0.05;
+constexpr double text_scale = 0.9;
+constexpr double text_width = 0.9 * speech_width;
+constexpr double text_height = 270;
+constexpr double prompt_room = 56;
+constexpr double prompt_y = 100;
+constexpr double prompt_scale = 0.7;
+constexpr int prompt_fade_frames = frames(0.5);
+
+} // namespace
+
+Speaker::Speaker(Side side, double y, std::string speech, const SpeakerStyle& style)
+    : Figure({0, y}, rig::officer_command), speech(std::move(speech)), style(style) {
+    const double outward = side == Side::left ? -1 : 1;
+    const double edge = screen_centre().x + outward * column_width / 2;
+    const double clearance = skeleton.rig().width / 2 + padding;
+    x = source_x = edge + outward * clearance;
+    dest_x = edge - outward * clearance;
+    scale = {outward * figure_scale, figure_scale};
+    depth = layer::speaker;
+    motion.start();
+}
+
+void Speaker::dismiss() {
+    if (current == Phase::speaking) current = Phase::closing;
+}
+
+void Speaker::on_press_anywhere() {
+    if (tap_to_continue) dismiss();
+}
+
+void Speaker::advance() {
+    const Phase began_in = current;
+    bool left = false;
+    switch (current) {
+    case Phase::walking_in:
+        if (walk_to(dest_x)) current = Phase::opening;
+        break;
+    case Phase::opening:
+        skeleton.play("Idle2");
+        if (approach(speech_scale, 1, style.bubble_rate, bubble_snap)) current = Phase::speaking;
+        break;
+    case Phase::speaking: break;
+    case Phase::closing:
+        if (approach(speech_scale, 0, style.bubble_rate, bubble_snap)) current = Phase::walking_out;
+        break;
+    case Phase::walking_out: left = walk_to(source_x); break;
+    }
+    motion.start();
+    on_phase_step(began_in);
+
+    if (began_in == Phase::opening && current == Phase::speaking) {
+        prompt_countdown.start(frame_rate + 1);
+        on_speaking();
+    }
+    if (left) {
+        on_left();
+        destroy();
+    }
+}
+
+bool Speaker::walk_to(double goal) {
+    skeleton.play("walkNormal");
+    scale.x = x < goal ? -figure_scale : figure_scale;
+    return move_towards(x, goal, move_speed);
+}
+
+/// From 0 outside the play column to 1 where he speaks.
+double Speaker::presence() const { return sc_easing((x - source_x) / (dest_x - source_x), EasingCurve::sine_in); }
+
+void Speaker::on_draw_end(Canvas& canvas) const {
+    if (style.veil > 0) draw_veil(canvas, style.veil * presence());
+    Figure::on_draw(canvas);
+    if (speech_scale > 0) draw_bubble(canvas);
+}
+
+void Speaker::draw_bubble(Canvas& canvas) const {
+    const double inward = dest_x > source_x ? 1 : -1;
+    const Vec2 centre{x + inward * (width() / 2 + padding + speech_width / 2),
+                      y - height() + speech_height / 2 - style.bubble_lift};
+    canvas.sprite(sprite::tutorial_speechbubble, centre, {.scale = {-inward * speech_scale, speech_scale}});
+
+    const double kept_free = tap_to_continue ? prompt_room * speech_scale : 0;
+    const Rect text_area = Rect::centred(centre - Vec2{0, kept_free / 2}, text_width * speech_scale,
+                                         text_height * speech_scale - kept_free);
+    draw_text_box(canvas, speech, text_area, font::bunker_big,
+                  {.scale = text_scale * speech_scale, .colour = black, .alpha = speech_scale});
+
+    const double prompt_alpha = 1 - static_cast<double>(prompt_countdown.remaining()) / prompt_fade_frames;
+    if (!tap_to_continue || current != Phase::speaking || prompt_alpha <= 0) return;
+    canvas.text(lang("ui_tap_to_continue"), centre + Vec2{0, prompt_y}, font::bunker_header,
+                {.valign = VAlign::top,
+                 .scale = prompt_scale,
+                 .colour = black,
+                 .alpha = prompt_alpha,
+                 .max_width = text_width});
+}
+
+} // namespace garrison

@@ -1,0 +1,46 @@
+#include "foundation/widgets/progress_bar.h"
+
+#include "art/fonts.h"
+#include "art/ui.h"
+
+namespace garrison {
+namespace {
+
+constexpr int track_frame = 0;
+constexpr int fill_frame = 1;
+
+/// Draws the bar's art over `area` up to `length` from the left. Its round ends keep their shape.
+void draw_strip(Canvas& canvas, Rect area, double length, Look look) {
+    const Sprite& bar = sprite::ui_bar;
+    const double cap = bar.height / 2;
+    const double drawn_cap = std::min(area.height, area.width) / 2;
+    const auto draw_piece = [&](double source_left, double source_width, double left, double width) {
+        const double shown = std::min(width, length - left);
+        if (shown <= 0) return;
+        look.scale = {width / source_width, area.height / bar.height};
+        canvas.sprite_part(bar, {source_left, 0, source_width * shown / width, bar.height},
+                           {area.left + left, area.top}, look);
+    };
+    draw_piece(0, cap, 0, drawn_cap);
+    draw_piece(cap, bar.width - 2 * cap, drawn_cap, area.width - 2 * drawn_cap);
+    draw_piece(bar.width - cap, cap, area.width - drawn_cap, drawn_cap);
+}
+
+} // namespace
+
+void draw_progress_bar(Canvas& canvas, Rect area, double share, const BarStyle& style) {
+    if (area.height <= 0) return;
+    const double filled = share > 0 ? std::round(area.width * std::min(share, 1.0)) : 0;
+    draw_strip(canvas, area, area.width, {.frame = track_frame, .alpha = style.alpha});
+    draw_strip(canvas, area, filled, {.frame = fill_frame, .tint = style.colour, .alpha = style.alpha});
+    if (style.label.empty()) return;
+    const Font& font = font::bunker_small;
+    canvas.text(style.label, area.centre(), font,
+                {.scale = std::min(1.0, area.height / font.line_height),
+                 .alpha = style.alpha,
+                 .max_width = area.width - area.height,
+                 .shadow = 2,
+                 .shadow_alpha = 0.9});
+}
+
+} // namespace garrison
