@@ -2,8 +2,11 @@
 
 #include "foundation/game.h"
 #include "foundation/globals.h"
+#include "foundation/layout.h"
+#include "foundation/modals/popup.h"
 #include "foundation/ports/battle_port.h"
 #include "foundation/ports/bunker_port.h"
+#include "foundation/text/lang.h"
 
 namespace garrison {
 
@@ -67,7 +70,9 @@ void RoomManager::pause() {
     }
 }
 
-void RoomManager::ask_to_end_game() { game().request_end(); }
+void RoomManager::ask_to_end_game() {
+    show_popup(view_centre().y, lang("popup_game_end"), {this, [] { game().request_end(); }});
+}
 
 void RoomManager::visit(Screen screen, Screen way_back) {
     std::vector<Screen> longer = rooms_on_entry;
