@@ -1,0 +1,51 @@
+#include "app/loading_steps.h"
+
+#include "engine/log.h"
+#include "engine/world.h"
+#include "foundation/ports/progress_port.h"
+#include "foundation/saves/handler_io.h"
+#include "foundation/saves/io.h"
+#include "foundation/tables/tables.h"
+#include "foundation/text/lang.h"
+
+namespace garrison {
+namespace {
+
+/// A start on the calendar day after the previous start counts as a log-in.
+void count_daily_log_in() {
+    const DateTime last_login = io_time(Section::time, "last_login", now());
+    // Rounded, since a day on which the clocks change is an hour longer or shorter.
+    const double day_span = std::round(days_between(local_midnight(last_login), local_midnight(now())));
+    _log("day_span = ", day_span);
+    if (day_span == 1) achievement_add(AchievementType::log_in);
+    io_set(Section::time, "last_login", now());
+}
+
+} // namespace
+
+void loader_perform_step(LoadingStep step) {
+    switch (step) {
+    case LoadingStep::language: loadLang(); break;
+    case LoadingStep::savefiles: create<HandlerIo>(); break;
+    case LoadingStep::balancing: load_balancing(); break;
+
+    case LoadingStep::quests: break;
+
+    case LoadingStep::shop: break;
+
+    case LoadingStep::achievements: count_daily_log_in(); break;
+
+    case LoadingStep::tutorial: break;
+
+    case LoadingStep::unlocked_items: break;
+
+    case LoadingStep::sound: break;
+    case LoadingStep::first_spare:
+    case LoadingStep::second_spare:
+    case LoadingStep::done: break;
+    }
+}
+
+bool loader_performed_last_step(LoadingStep step) { return step != LoadingStep::done; }
+
+} // namespace garrison
