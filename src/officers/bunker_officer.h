@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/figure.h"
+#include "foundation/buttons/pressable.h"
+#include "officers/officer_record.h"
+
+namespace garrison {
+
+class BunkerLevel;
+class BunkerLift;
+
+/// An officer on the bunker screen: it strolls about its floor and rides the lift. Its saved state is its
+/// OfficerRecord. Make one with `officer_create`.
+class BunkerOfficer final : public Figure, public Pressable, public OfficerRecord {
+public:
+    explicit BunkerOfficer(OfficerRecord record);
+
+    /// The floor it stands on, or null.
+    BunkerLevel* my_floor() const;
+    bool can_be_dismissed() const { return !is_teacher(); }
+    bool is_busy() const { return !is_available || is_learning; }
+
+    /// Lets it idle at a random spot of a floor.
+    void stand_on(const BunkerLevel& floor);
+    /// Lets it walk in from the edge of the screen as the new arrival.
+    void arrive();
+
+    /// Calls it to the lift, or sends it back if it was called already. Nothing while it is busy or another is called.
+    void select();
+
+    /// Takes the look of its area.
+    void refresh_look();
+
+private:
+    bool press_rule(bool family_allows) const override;
+    void on_press() override;
+    void on_click() override;
+    void on_begin_step() override;
+    void on_draw(Canvas& canvas) const override;
+
+    void enter(OfficerAnimationState state);
+    void wait_for_lift(BunkerLift& lift);
+    void walk_to_lift(BunkerLift& lift);
+    void board(BunkerLift& lift);
+    void ride(BunkerLift& lift);
+    void enter_level(BunkerLift& lift);
+    void leave_lift();
+
+    void start_breathing();
+    void start_stroll();
+    void walk_to(double goal);
+    /// Moves on by a frame's way; true once it is there.
+    bool walk();
+    bool is_squeezed() const;
+    const BunkerLevel* floor_at_door() const;
+
+    double move_to_x = 0;
+    int wait = 0; ///< Frames left to idle.
+    double icon_rotation = 0;
+};
+
+/// Draws an officer's first name on a light label.
+void officer_draw_name(Canvas& canvas, const OfficerRecord& officer, Vec2 centre);
+
+} // namespace garrison

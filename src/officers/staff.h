@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/ref.h"
+#include "officers/officer_kind.h"
+
+#include <map>
+#include <string>
+
+namespace garrison {
+
+class BunkerOfficer;
+struct OfficerRecord;
+
+/// Who is in the bunker and who is on the move. All references read as empty on other screens.
+struct Staff {
+    std::map<std::string, Ref<BunkerOfficer>, std::less<>> all_officers;
+    Ref<BunkerOfficer> officer_active; ///< Selected for the lift: waiting for it, riding it or just leaving it.
+    Ref<BunkerOfficer> officer_new;    ///< The new arrival, until it stands in the lobby.
+};
+
+Staff& staff();
+
+/// Null when no such officer exists.
+BunkerOfficer* officer_find(std::string_view name);
+inline BunkerOfficer* officer_active() { return staff().officer_active.get(); }
+inline BunkerOfficer* officer_new() { return staff().officer_new.get(); }
+inline bool officer_selected() { return officer_active() != nullptr; }
+
+/// Brings a saved officer onto the screen.
+BunkerOfficer& officer_create(OfficerRecord record);
+/// Makes a new officer, who stands on no floor yet.
+BunkerOfficer& officer_create(OfficerArea area);
+/// Makes a new officer for one of the bunker's work floors, chosen at random.
+BunkerOfficer& officer_create();
+
+OfficerOccupation officer_choose_occupation();
+OfficerArea officer_choose_area(OfficerOccupation occupation);
+
+/// Removes an officer for good and frees its places.
+void officer_destroy(BunkerOfficer& officer);
+/// Sends the lift's rider up to the command centre, where it walks away.
+void officer_dismiss(BunkerOfficer& officer);
+
+/// The population that the lobby shows: neither teachers nor a newcomer on its way.
+int officers_all_count();
+/// All but the homeless teachers.
+int officers_all_get_countable();
+/// Those who consume supplies: neither agents nor teachers.
+int supply_officers();
+
+} // namespace garrison
