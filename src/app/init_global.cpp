@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "engine/runtime.h"
+#include "foundation/buttons/buttons_handler.h"
 #include "foundation/screens/room_manager.h"
 
 #include <algorithm>
@@ -31,6 +32,7 @@ void log_resolution() {
 InitGlobal::InitGlobal() {
     persistent = true;
     log_resolution();
+    create<ButtonsHandler>();
     create<RoomManager>();
     room_transition(TransitionName::next);
 }

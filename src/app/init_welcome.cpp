@@ -7,6 +7,7 @@
 #include "foundation/globals.h"
 #include "foundation/ports/bunker_port.h"
 #include "foundation/saves/statistics.h"
+#include "foundation/settings/btn_link.h"
 
 #include <utility>
 
@@ -27,6 +28,7 @@ InitWelcome::InitWelcome() : Actor(screen_centre(), sprite::welcome_back), load_
         create<OsObserver>(bar_centre());
         loading.start(2);
     }
+    create_legal_links();
     show_status_bar(false);
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/ports/progress_port.h"
 #include "foundation/saves/handler_io.h"
 #include "foundation/saves/io.h"
+#include "foundation/sound/sound_manager.h"
 #include "foundation/tables/tables.h"
 #include "foundation/text/lang.h"
 
@@ -39,13 +40,17 @@ void loader_perform_step(LoadingStep step) {
 
     case LoadingStep::unlocked_items: break;
 
-    case LoadingStep::sound: break;
+    case LoadingStep::sound: create<SoundManager>(); break;
     case LoadingStep::first_spare:
     case LoadingStep::second_spare:
     case LoadingStep::done: break;
     }
 }
 
-bool loader_performed_last_step(LoadingStep step) { return step != LoadingStep::done; }
+bool loader_performed_last_step(LoadingStep step) {
+    if (step != LoadingStep::sound) return step != LoadingStep::done;
+    const SoundManager* sound = first<SoundManager>();
+    return sound && sound->loaded();
+}
 
 } // namespace garrison

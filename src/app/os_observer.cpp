@@ -9,6 +9,7 @@
 #include "foundation/saves/handler_io.h"
 #include "foundation/saves/io.h"
 #include "foundation/screens/room_transition.h"
+#include "foundation/sound/sound_manager.h"
 #include "foundation/text/lang.h"
 
 namespace garrison {
@@ -57,10 +58,16 @@ void OsObserver::start_playing() {
     _log("os_observer > release: time passed since pause = ",
          std::round(seconds_between(io_time(Section::time, "end"), now())));
     tutorial_resume();
+    refresh_music();
     room_transition(TransitionName::next);
 }
 
-void OsObserver::on_step() { update_visibility(); }
+void OsObserver::on_step() {
+    update_visibility();
+    if (!visible) return;
+    pulse.step();
+    scale = pulse.value();
+}
 
 void OsObserver::update_visibility() { visible = current_screen() == Screen::welcome && globals().loaded; }
 

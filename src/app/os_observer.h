@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/actor.h"
+#include "foundation/motion/pulse.h"
 
 namespace garrison {
 
@@ -24,6 +25,11 @@ private:
     bool was_paused = false; ///< From a system pause until the player is seen to be back.
     bool owes_sound = false; ///< It paused the sound on a screen where no tap on the sign will bring it back.
     bool pressed = false;
+    Pulse pulse{.from = 0.975,
+                .to = 1.025,
+                .leg = frames(0.75),
+                .grow = EasingCurve::quad_in_out,
+                .shrink = EasingCurve::quad_in_out};
 };
 
 } // namespace garrison

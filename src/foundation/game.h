@@ -36,13 +36,13 @@ public:
     const std::unique_ptr<SaveStore> save_store;
     const std::unique_ptr<Translation> translation;
     const std::unique_ptr<Ports> ports;
+    ScreenTable screens;
 
 private:
     void populate(ScreenId id) override;
     void before_screen_end() override;
     void before_commit() override;
 
-    ScreenTable screens;
     std::unordered_map<std::type_index, std::shared_ptr<void>> records;
 };
 
