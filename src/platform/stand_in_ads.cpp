@@ -11,28 +11,17 @@ namespace garrison {
 namespace {
 
 constexpr Colour night{14, 22, 38};
-constexpr Colour beam{40, 70, 110};
 constexpr Colour ground{30, 38, 52};
 constexpr Colour gold{255, 196, 56};
 
 constexpr double close_size = 84;
 constexpr double margin = 24;
-constexpr double logo_y = 430;
-constexpr double ground_y = 980;
+constexpr double ground_y = 1180;
 constexpr double bar_height = 14;
-constexpr int beam_count = 10;
 constexpr double marcher_gap = 190;
 constexpr double marcher_scale = 2;
+constexpr double zoom_speed = 0.0002;
 constexpr double march_speed = 2.5;
-
-void draw_beams(Canvas& canvas, Vec2 hub, double turn) {
-    constexpr double reach = 1800;
-    constexpr double sector = 360.0 / beam_count;
-    for (int i = 0; i < beam_count; ++i) {
-        const double angle = turn + i * sector;
-        canvas.polygon(std::array{hub, hub + polar(reach, angle + sector / 2), hub + polar(reach, angle)}, beam, 0.4);
-    }
-}
 
 } // namespace
 
@@ -62,10 +51,8 @@ void StandInAds::step(const Input& input) {
 
 void StandInAds::draw(Canvas& canvas) const {
     if (!frames_shown) return;
-    const Vec2 hub{canvas.view().centre().x, logo_y};
     canvas.rect(canvas.view(), night);
-    draw_beams(canvas, hub, *frames_shown * 0.2);
-    if (art.logo) canvas.sprite(*art.logo, hub, {.scale = 1 + 0.03 * std::sin(*frames_shown * 0.08)});
+    if (art.backdrop) canvas.sprite(*art.backdrop, canvas.view().centre(), {.scale = 1 + zoom_speed * *frames_shown});
     draw_parade(canvas);
     draw_controls(canvas);
 }
@@ -97,7 +84,7 @@ void StandInAds::draw_parade(Canvas& canvas) const {
     canvas.rect({0, ground_y, view.width, view.height - ground_y}, ground);
     if (!art.marcher) return;
     Skeleton marcher(*art.marcher);
-    marcher.play("walk", 0);
+    marcher.play(art.march, 0);
     marcher.set_frame(*frames_shown % std::max(1, frames(marcher.duration())));
     const double lead = view.width / 2 - *frames_shown * march_speed;
     for (std::size_t i = 0; i < art.marcher->skins.size(); ++i) {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/options.h"
+#include "platform/headless/headless_platform.h"
+
+namespace garrison {
+
+/// The workshop's command line.
+struct WorkshopOptions {
+    /// Without --save-dir the saves stay in memory: the workshop never touches the player's own.
+    HeadlessOptions headless() const {
+        return {.device = game.device("en"),
+                .start_time = DateTime::from_unix(now),
+                .data_folders = {game.data_folder()},
+                .save_folder = game.save_dir,
+                .verbose = game.verbose};
+    }
+
+    Options game;
+    std::uint64_t seed = 1;
+    double now = HeadlessOptions{}.start_time.unix_seconds();
+};
+
+// One function and one file for each command. The result is the exit code.
+
+int run_drive(const WorkshopOptions& options);
+
+} // namespace garrison

@@ -1,0 +1,23 @@
+#include "dev/commands.h"
+
+#include <CLI/CLI.hpp>
+
+int main(int argc, char** argv) {
+    using namespace garrison;
+    CLI::App command_line("Deep Garrison's workshop: the game without a window");
+    command_line.require_subcommand(1)->fallthrough();
+
+    WorkshopOptions options;
+    add_options(command_line, options.game);
+    command_line.add_option("--seed", options.seed, "Seeds the random numbers")->type_name("N");
+    command_line.add_option("--now", options.now, "Where the simulated clock starts")->type_name("UNIX_SECONDS");
+
+    using Command = int (*)(const WorkshopOptions&);
+    Command chosen = nullptr;
+    const auto add_command = [&](const char* name, Command command, const char* help) {
+        return command_line.add_subcommand(name, help)->callback([&chosen, command] { chosen = command; });
+    };
+    add_command("drive", run_drive, "Plays the commands on stdin and answers each with a line of JSON");
+
+    return run_program(command_line, argc, argv, [&] { return chosen(options); });
+}
