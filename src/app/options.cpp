@@ -20,8 +20,10 @@ constexpr int packed_version(int major, int minor) { return major << 24 | minor 
 
 Device typical_device(OsKind os) {
     switch (os) {
-    case OsKind::android: return {.os = os, .os_version = packed_version(13, 0), .display_width = 720, .display_height = 1280};
-    case OsKind::ios: return {.os = os, .os_version = packed_version(16, 4), .display_width = 750, .display_height = 1334};
+    case OsKind::android:
+        return {.os = os, .os_version = packed_version(13, 0), .display_width = 720, .display_height = 1280};
+    case OsKind::ios:
+        return {.os = os, .os_version = packed_version(16, 4), .display_width = 750, .display_height = 1334};
     case OsKind::desktop: break;
     }
     return {};
@@ -79,7 +81,8 @@ void add_options(CLI::App& command_line, Options& options) {
     add("--save-dir", "DIR", "Where the saves are kept", [&](Text text) { options.save_dir = text; });
     add("--data-dir", "DIR", "Where the tables and texts are read", [&](Text text) { options.data_dir = text; });
     add("--lang", "CODE", "The language: en or de", [&](Text text) { options.lang = text; });
-    add("--device", "KIND", "Behave as on desktop, android or ios", [&](Text text) { options.os = parse_device(text); });
+    add("--device", "KIND", "Behave as on desktop, android or ios",
+        [&](Text text) { options.os = parse_device(text); });
     add("--display", "WxH", "A phone's display in pixels", [&](Text text) { options.display = parse_display(text); });
     command_line.add_flag("--debug-keys", options.debug_keys, "Answer the debug keys");
     command_line.add_flag("--verbose", options.verbose, "Write the debug log to stderr");

@@ -13,7 +13,7 @@ struct ClipArt {
     const Font* font = nullptr;
     const Sprite* backdrop = nullptr;
     const Rig* marcher = nullptr; ///< Parades in each of its skins.
-    std::string_view march{}; ///< Its animation for that.
+    std::string_view march{};     ///< Its animation for that.
 };
 
 /// Stands in for a rewarded-video network. On Android it plays a short clip that the cross or the back key cancels;

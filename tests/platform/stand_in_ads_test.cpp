@@ -11,7 +11,8 @@ using testing::ElementsAre;
 struct Viewer {
     explicit Viewer(OsKind os) : ads(Device{.os = os}) {
         ads.set_up("app", "zone");
-        ads.show_video("zone", [this](const auto& reward) { answers.push_back(reward ? reward->currname : "nothing"); });
+        ads.show_video("zone",
+                       [this](const auto& reward) { answers.push_back(reward ? reward->currname : "nothing"); });
     }
 
     void watch(int count) {

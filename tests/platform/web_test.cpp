@@ -106,7 +106,8 @@ TEST_F(WebTest, LoadsOnlySoundPicturesOfModerateSize) {
 
 TEST(WebFormats, OnlyHttpAddressesCount) {
     EXPECT_TRUE(is_web_address("https://example.org/de/apps?a=1"));
-    for (const char* bad : {"", "http://", "http:///etc", "file:///etc", "--help", "ftp://a", "http://a b", "http://a\n"}) {
+    for (const char* bad :
+         {"", "http://", "http:///etc", "file:///etc", "--help", "ftp://a", "http://a b", "http://a\n"}) {
         EXPECT_FALSE(is_web_address(bad)) << bad;
     }
 }
