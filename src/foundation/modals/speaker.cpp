@@ -22,8 +22,8 @@ constexpr double bubble_snap = 0.05;
 constexpr double text_scale = 0.9;
 constexpr double text_width = 0.9 * speech_width;
 constexpr double text_height = 270;
-constexpr double prompt_room = 56;
-constexpr double prompt_y = 100;
+constexpr double prompt_room = 64;
+constexpr double prompt_y = 88;
 constexpr double prompt_scale = 0.7;
 constexpr int prompt_fade_frames = frames(0.5);
 

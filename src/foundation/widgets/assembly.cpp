@@ -5,6 +5,7 @@
 namespace garrison {
 
 void Assembly::shift(Vec2 offset) {
+    if (offset == Vec2{}) return;
     for_each_member([offset](Actor& member) { member.move_to(member.position() + offset); });
 }
 
