@@ -18,6 +18,7 @@ std::optional<std::string> read_file(const std::string& path) {
 }
 
 std::optional<std::string> DataFolders::read(std::string_view name) const {
+    if (const auto file = replaced.find(name); file != replaced.end()) return file->second;
     for (const std::string& folder : folders) {
         if (auto content = read_file(folder + "/" + std::string(name))) return content;
     }

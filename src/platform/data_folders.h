@@ -14,6 +14,9 @@ public:
 
     std::optional<std::string> read(std::string_view name) const override;
 
+    /// Files that are read from here instead of the folders. One without content counts as missing.
+    std::map<std::string, std::optional<std::string>, std::less<>> replaced;
+
 private:
     std::vector<std::string> folders;
 };

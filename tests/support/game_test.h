@@ -1,9 +1,8 @@
 #pragma once
 
-#include "foundation/game.h"
+#include "dev/headless_game.h"
 #include "foundation/globals.h"
 #include "foundation/saves/io.h"
-#include "platform/headless/headless_platform.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -23,7 +22,7 @@ protected:
     void set_data_file(const std::string& name, std::optional<std::string> content);
 
     /// Makes the game, closing one that runs. No frame has run yet.
-    void launch();
+    void launch() { player.restart(); }
     /// Launches it and waits on the welcome screen until all is loaded. A new player has the tutorial ahead.
     void start_on_welcome();
     /// Starts with the tutorial played, taps the sign and lets the bunker screen set itself up.
@@ -31,30 +30,30 @@ protected:
     /// Starts with everything loaded and the tutorial played, but this and all later screens stay empty.
     void start_blank(Screen screen = Screen::bunker);
     /// Ends the game as closing its window does. The saves stay for the next start.
-    void quit();
+    void quit() { player.quit(); }
     /// Drops the game without any last word, as a crash or an empty battery does.
-    void kill();
+    void kill() { player.kill_and_restart(); }
 
-    void run_frames(int count = 1);
+    void run_frames(int count = 1) { player.frames(count); }
     void run_seconds(double seconds) { run_frames(frames(seconds)); }
     /// Runs frames until the condition holds, and fails the test if it never does.
     bool run_until(const std::function<bool()>& condition, double max_seconds = 20);
     /// Moves the clock, also backwards, without running frames.
-    void skip(double seconds) { machine.clock.skip(seconds); }
+    void skip(double seconds) { player.skip(seconds); }
     /// Changes the screen without regard to the history.
     void go_to(Screen screen);
 
     // Each of these runs a frame. Positions are on the scrolled screen, as an actor's are.
-    void press(Vec2 position);
-    void move(Vec2 position);
-    void release(Vec2 position);
-    void press_key(Key key);
-    void system_pause() { game().run_system_pause(); }
+    void press(Vec2 position) { player.press(on_display(position)); }
+    void move(Vec2 position) { player.move(on_display(position)); }
+    void release(Vec2 position) { player.release(on_display(position)); }
+    void press_key(Key key) { player.key(key); }
+    void system_pause() { player.system_pause(); }
 
-    void tap(Vec2 position);
-    void tap(const Actor& actor) { tap(actor.box().centre()); }
+    void tap(Vec2 position) { player.tap(on_display(position)); }
+    void tap(const Actor& actor) { player.tap(actor); }
     /// Presses, moves in ten even steps and releases.
-    void drag(Vec2 from, Vec2 to);
+    void drag(Vec2 from, Vec2 to) { player.drag(on_display(from), on_display(to)); }
 
     /// The oldest actor of a type. Ends the test when there is none.
     template <class T>
@@ -63,27 +62,12 @@ protected:
         throw std::runtime_error(std::string("no actor of type ") + typeid(T).name());
     }
     /// The texts that the display shows now.
-    static std::vector<std::string> texts();
+    std::vector<std::string> texts() { return player.texts(); }
     /// A save file's content; empty when there is none.
     ValueMap saved_file(std::string_view name) const;
 
-    HeadlessPlatform machine;
-
-private:
-    /// The machine's data files with the test's own laid over them.
-    class Overlay final : public DataFiles {
-    public:
-        explicit Overlay(const DataFiles& below) : below(below) {}
-        std::optional<std::string> read(std::string_view name) const override;
-
-        std::map<std::string, std::optional<std::string>, std::less<>> files;
-
-    private:
-        const DataFiles& below;
-    };
-
-    Overlay data{machine.data};
-    std::unique_ptr<Game> running;
+    HeadlessGame player;
+    HeadlessPlatform& machine = player.machine;
 };
 
 } // namespace garrison
