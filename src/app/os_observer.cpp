@@ -16,7 +16,7 @@ namespace garrison {
 namespace {
 
 constexpr double pressed_shade = 0.3;
-constexpr double text_share = 0.82; ///< Of the sign's width.
+constexpr double text_share = 0.7; ///< Of the sign's width.
 
 } // namespace
 
@@ -73,7 +73,7 @@ void OsObserver::update_visibility() { visible = current_screen() == Screen::wel
 
 void OsObserver::on_draw(Canvas& canvas) const {
     Actor::on_draw(canvas);
-    canvas.text(lang("ui_tap_to_start"), position(), font::bunker_big,
+    canvas.text(lang("ui_tap_to_start"), position(), font::bunker_header,
                 {.scale = scale.x, .max_width = width() * text_share, .shadow = 2});
     if (pressed) canvas.sprite(*art, position(), {.scale = scale, .tint = black, .alpha = pressed_shade});
 }
