@@ -18,6 +18,8 @@ constexpr double move_speed = 300.0 / frame_rate;
 
 constexpr double speech_width = 580;
 constexpr double speech_height = 320;
+/// The tail takes up one side of the art, so the body lies this far to the other.
+constexpr double body_offset = 9;
 constexpr double bubble_snap = 0.05;
 constexpr double text_scale = 0.9;
 constexpr double text_width = 0.9 * speech_width;
@@ -100,15 +102,16 @@ void Speaker::draw_bubble(Canvas& canvas) const {
                       y - height() + speech_height / 2 - style.bubble_lift};
     canvas.sprite(sprite::tutorial_speechbubble, centre, {.scale = {-inward * speech_scale, speech_scale}});
 
+    const Vec2 body = centre + Vec2{inward * body_offset * speech_scale, 0};
     const double kept_free = tap_to_continue ? prompt_room * speech_scale : 0;
-    const Rect text_area = Rect::centred(centre - Vec2{0, kept_free / 2}, text_width * speech_scale,
-                                         text_height * speech_scale - kept_free);
+    const Rect text_area =
+        Rect::centred(body - Vec2{0, kept_free / 2}, text_width * speech_scale, text_height * speech_scale - kept_free);
     draw_text_box(canvas, speech, text_area, font::bunker_big,
                   {.scale = text_scale * speech_scale, .colour = black, .alpha = speech_scale});
 
     const double prompt_alpha = 1 - static_cast<double>(prompt_countdown.remaining()) / prompt_fade_frames;
     if (!tap_to_continue || current != Phase::speaking || prompt_alpha <= 0) return;
-    canvas.text(lang("ui_tap_to_continue"), centre + Vec2{0, prompt_y}, font::bunker_header,
+    canvas.text(lang("ui_tap_to_continue"), body + Vec2{0, prompt_y}, font::bunker_header,
                 {.valign = VAlign::top,
                  .scale = prompt_scale,
                  .colour = black,
