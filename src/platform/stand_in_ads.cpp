@@ -98,7 +98,7 @@ void StandInAds::draw_controls(Canvas& canvas) const {
     canvas.rect({0, view.height - bar_height, view.width * *frames_shown / clip_frames, bar_height}, gold);
 
     const Vec2 cross = close_button().centre();
-    canvas.circle(cross, close_size / 2, black, 0.6);
+    canvas.circle(cross, close_size / 2, ground);
     for (const double angle : {45.0, 135.0}) {
         const Vec2 arm = polar(close_size / 4, angle);
         canvas.line(cross - arm, cross + arm, 7, white);
@@ -107,7 +107,7 @@ void StandInAds::draw_controls(Canvas& canvas) const {
     if (!art.font) return;
     const Vec2 countdown{margin + close_size / 2, cross.y};
     const int seconds_left = (clip_frames - *frames_shown + frame_rate - 1) / frame_rate;
-    canvas.circle(countdown, close_size / 2, black, 0.6);
+    canvas.circle(countdown, close_size / 2, ground);
     canvas.text(std::to_string(seconds_left), countdown, *art.font);
 }
 
