@@ -2,6 +2,8 @@
 
 #include "engine/log.h"
 #include "foundation/game.h"
+#include "foundation/globals.h"
+#include "foundation/saves/io.h"
 #include "foundation/screens/room_manager.h"
 
 #include <cctype>
@@ -39,6 +41,13 @@ void room_transition(std::string_view name) {
     } else {
         _log("room_transition: unhandled transition name! ", lower_case);
     }
+}
+
+bool show_level_up_if_due() {
+    if (globals().tutorial || !io_flag(Section::general, "show_level_up")) return false;
+    io_set(Section::general, "show_level_up", 0);
+    room_transition(TransitionName::level_up);
+    return true;
 }
 
 void room_restart() { game().go_to(current_screen()); }

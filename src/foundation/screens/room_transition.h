@@ -31,6 +31,9 @@ void room_transition(TransitionName name);
 /// The same by a name or one of its aliases, in any case. An unknown one is only logged.
 void room_transition(std::string_view name);
 
+/// Goes to the level-up screen if a level waits to be shown and no tutorial runs. True when it does.
+bool show_level_up_if_due();
+
 /// Starts the current screen afresh.
 void room_restart();
 

@@ -4,6 +4,8 @@
 #include "foundation/saves/io.h"
 #include "foundation/tables/tables.h"
 
+#include <algorithm>
+
 namespace garrison {
 namespace {
 
@@ -19,6 +21,10 @@ BattleUnitUpgradeRow current_upgrade(UnitName unit) {
                     unit);
 }
 
+const ProductionRow* production_row(UnitName unit) {
+    return tables().production.find(&ProductionRow::item_name, spelling(unit));
+}
+
 } // namespace
 
 int unit_level(UnitName unit) { return io_int(Section::research, unit); }
@@ -30,5 +36,22 @@ double unit_speed(UnitName unit) {
 double unit_force(UnitName unit) { return current_upgrade(unit).unit_damage_force; }
 
 double unit_health(UnitName unit) { return current_upgrade(unit).unit_health; }
+
+bool unit_enabled(UnitName unit) {
+    const ProductionRow* row = production_row(unit);
+    if (!row) _log("unit_enabled: couldn't find unit name -> ", spelling(unit));
+    return row && row->level_available <= io_int(Section::user, "level");
+}
+
+int unit_sell_price(UnitName unit) {
+    const ProductionRow* row = production_row(unit);
+    return row ? row->item_price_sell : 0;
+}
+
+void unit_sell(UnitName unit, int amount) {
+    const double sold = std::max(0, std::min(amount, io_int(Section::storage, unit)));
+    io_add(Section::user, "coins", sold * unit_sell_price(unit));
+    io_add(Section::storage, unit, -sold);
+}
 
 } // namespace garrison

@@ -12,4 +12,11 @@ double unit_speed(UnitName unit);
 double unit_force(UnitName unit);
 double unit_health(UnitName unit);
 
+/// Whether the player's level has unlocked it.
+bool unit_enabled(UnitName unit);
+/// Coins for one.
+int unit_sell_price(UnitName unit);
+/// Sells up to `amount` out of storage.
+void unit_sell(UnitName unit, int amount);
+
 } // namespace garrison

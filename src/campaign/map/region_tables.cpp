@@ -1,0 +1,95 @@
+#include "campaign/map/region_tables.h"
+
+#include "engine/log.h"
+#include "foundation/tables/row_reader.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/strings.h"
+
+#include <algorithm>
+#include <string>
+
+namespace garrison {
+namespace {
+
+constexpr EnumMap<MapRegion, int> first_missions{1, 26, 61};
+
+/// Numbers the missions breadth first, so that they get harder with the distance from the start.
+void number_outwards(std::vector<MapArea>& areas, MapRegion region) {
+    const auto start = std::ranges::find(areas, start_areas[region], &MapArea::index);
+    if (start == areas.end()) return;
+
+    const MapTransitionTable table = map_transitions(region);
+    int next_id = first_missions[region];
+    start->mission_id = next_id++;
+    std::vector<int> queue{start->index};
+    for (std::size_t turn = 0; turn < queue.size(); ++turn) {
+        for (MapArea& area : areas) {
+            if (area.mission_id) continue;
+            if (!map_area_is_follower_of(table, queue[turn], MapTransitionTable::line_of(area.index))) continue;
+            area.mission_id = next_id++;
+            queue.push_back(area.index);
+        }
+    }
+}
+
+} // namespace
+
+std::vector<Vec2> load_map_points(std::string_view file_name) {
+    std::vector<Vec2> centres;
+    for (const std::string& line : read_lines(file_name)) {
+        RowReader row(line);
+        const Rect area{row.skip().number(), row.number(), row.number(), row.number()};
+        centres.push_back(area.centre());
+    }
+    return centres;
+}
+
+MapTransitionTable map_transitions(MapRegion region) {
+    MapTransitionTable table;
+    for (const std::string& text : read_lines(string_append("map_state_transitions_", region, ".csv"))) {
+        RowReader row(text);
+        MapTransitionTable::Line& line = table.lines.emplace_back();
+        line.state = row.whole();
+        for (const std::string& follower : string_split(row.text(), ' ')) {
+            if (!follower.empty()) line.followers.push_back(round_to_int(parse_number(follower)));
+        }
+    }
+    return table;
+}
+
+bool map_area_is_follower_of(const MapTransitionTable& table, int area, int line) {
+    if (line < 0 || line >= std::ssize(table.lines)) {
+        _log("map_area_is_follower_of: given conquered area doesn't exist! ", line);
+        return false;
+    }
+    return std::ranges::count(table.lines[static_cast<std::size_t>(line)].followers, area) > 0;
+}
+
+std::vector<MapArea> region_areas(MapRegion region) {
+    const std::vector<Vec2> centres = load_map_points(string_append("map_coords_", region, ".txt"));
+    const int last = static_cast<int>(centres.size()) - 1;
+    std::vector<MapArea> areas;
+    for (const Vec2 centre : centres) {
+        const int line = static_cast<int>(areas.size());
+        areas.push_back({region == MapRegion::world ? line : last - line, centre, std::nullopt});
+    }
+    if (region == MapRegion::texas) {
+        for (MapArea& area : areas) area.mission_id = first_missions[region] + area.index;
+    } else {
+        number_outwards(areas, region);
+    }
+    return areas;
+}
+
+std::optional<AreaId> area_of_mission(int mission_id) {
+    for (const MapRegion region : every<MapRegion>) {
+        if (mission_id >= first_missions[region] + area_counts[region]) continue;
+        for (const MapArea& area : region_areas(region)) {
+            if (area.mission_id == mission_id) return AreaId{region, area.index};
+        }
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace garrison
