@@ -1,6 +1,7 @@
 #include "platform/sdl/mixer_audio.h"
 
 #include "platform/console.h"
+#include "platform/sdl/background.h"
 
 #include <filesystem>
 
@@ -38,7 +39,7 @@ MixerAudio::~MixerAudio() {
 }
 
 void MixerAudio::load(AudioGroup group) {
-    if (!groups.contains(group)) groups[group] = std::async(std::launch::async, &MixerAudio::read_group, this, group);
+    if (!groups.contains(group)) groups[group] = in_background([this, group] { return read_group(group); });
 }
 
 bool MixerAudio::is_loaded(AudioGroup group) const {

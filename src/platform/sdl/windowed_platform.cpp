@@ -4,6 +4,7 @@
 #include "platform/data_folders.h"
 #include "platform/frame_pacer.h"
 #include "platform/saves/disk_saves.h"
+#include "platform/sdl/background.h"
 #include "platform/sdl/mixer_audio.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/window.h"
@@ -24,7 +25,7 @@ constexpr double rest_seconds = 0.25;
 AtlasPages start_loading_atlas(const WindowedOptions& options) {
     AtlasPages pages;
     for (int page = 0; page < options.atlas_pages; ++page) {
-        pages.push_back(std::async(std::launch::async, load_atlas_page, options.atlas_folder, page));
+        pages.push_back(in_background([&options, page] { return load_atlas_page(options.atlas_folder, page); }));
     }
     return pages;
 }

@@ -1,6 +1,7 @@
 #include "platform/web/curl_web.h"
 
 #include "platform/console.h"
+#include "platform/sdl/background.h"
 #include "platform/web/web_formats.h"
 
 #include <SDL.h>
@@ -55,13 +56,13 @@ bool CurlWeb::connected() const {
 }
 
 void CurlWeb::get(const std::string& url, std::function<void(std::optional<std::string>)> answer) {
-    requests.push_back(std::async(std::launch::async, [this, url, answer = std::move(answer)]() mutable -> Delivery {
+    requests.push_back(in_background([this, url, answer = std::move(answer)]() mutable -> Delivery {
         return [answer = std::move(answer), body = download(url, limits.page_bytes)] { answer(body); };
     }));
 }
 
 void CurlWeb::load_picture(const std::string& url, std::function<void(std::optional<Image>)> answer) {
-    requests.push_back(std::async(std::launch::async, [this, url, answer = std::move(answer)]() mutable -> Delivery {
+    requests.push_back(in_background([this, url, answer = std::move(answer)]() mutable -> Delivery {
         auto picture = decode_picture(download(url, limits.picture_bytes).value_or(""), limits.picture_side);
         return [this, answer = std::move(answer), picture = std::move(picture)] { answer(to_image(picture)); };
     }));
