@@ -52,6 +52,13 @@ void tutorial_lobby() { ports().tutorial->tutorial_lobby(); }
 void tutorial_point_at(Actor& target, Vec2 offset) { ports().tutorial->tutorial_point_at(target, offset); }
 void tutorial_remove_hands() { ports().tutorial->tutorial_remove_hands(); }
 bool tutorial_guide_exists() { return ports().tutorial->tutorial_guide_exists(); }
+void tutorial_show_rockets_hint(bool guide_on_left, double guide_y, Vec2 alien) {
+    ports().tutorial->tutorial_show_rockets_hint(guide_on_left, guide_y, alien);
+}
+void tutorial_show_units_hint(double guide_y, Actor* button) {
+    ports().tutorial->tutorial_show_units_hint(guide_y, button);
+}
+void tutorial_remove_guides() { ports().tutorial->tutorial_remove_guides(); }
 
 void show_popup_shop(Vec2 position, Currency currency, const Callback& on_abort) {
     ports().shop->show_popup_shop(position, currency, on_abort);

@@ -23,6 +23,12 @@ void tutorial_lobby();
 void tutorial_point_at(Actor& target, Vec2 offset = {});
 void tutorial_remove_hands();
 bool tutorial_guide_exists();
+/// The battle's hint at the centre tower: a guide that ignores taps, and a hand on the alien.
+void tutorial_show_rockets_hint(bool guide_on_left, double guide_y, Vec2 alien);
+/// The battle's hint at the grade picker: a guide that ignores taps, and a hand on the button if there is one.
+void tutorial_show_units_hint(double guide_y, Actor* button);
+/// Removes all guides and hands.
+void tutorial_remove_guides();
 
 /// The tutorial and the introductions, as the controls that they point at see them.
 class TutorialPort {
@@ -39,6 +45,9 @@ public:
     virtual void tutorial_point_at(Actor& /*target*/, Vec2 /*offset*/) {}
     virtual void tutorial_remove_hands() {}
     virtual bool tutorial_guide_exists() const { return false; }
+    virtual void tutorial_show_rockets_hint(bool /*guide_on_left*/, double /*guide_y*/, Vec2 /*alien*/) {}
+    virtual void tutorial_show_units_hint(double /*guide_y*/, Actor* /*button*/) {}
+    virtual void tutorial_remove_guides() {}
 };
 
 } // namespace garrison

@@ -1,0 +1,159 @@
+#include "campaign/battle/battle.h"
+
+#include "campaign/battle/battle_layout.h"
+#include "campaign/battle/battle_tables.h"
+#include "campaign/battle/boosters/fight_booster_handler.h"
+#include "campaign/battle/boosters/fight_bunker_shield.h"
+#include "campaign/battle/field/entity.h"
+#include "campaign/battle/field/fight_bullet.h"
+#include "campaign/battle/field/fight_bullet_tower.h"
+#include "campaign/battle/field/fight_bunker.h"
+#include "campaign/battle/field/fight_bunker_tower.h"
+#include "campaign/battle/field/fight_entity_observer.h"
+#include "campaign/battle/field/fight_ground.h"
+#include "campaign/battle/field/fight_lane.h"
+#include "campaign/battle/field/fight_loki.h"
+#include "campaign/battle/hud/fight_drag.h"
+#include "campaign/battle/hud/fight_ui_booster_extension.h"
+#include "campaign/battle/hud/fight_ui_paused.h"
+#include "foundation/ports/tutorial_port.h"
+#include "foundation/saves/io.h"
+#include "foundation/saves/statistics.h"
+
+namespace garrison {
+namespace {
+
+/// A touch this near a unit's centre finds it even between its legs.
+constexpr double body_radius = 28;
+
+} // namespace
+
+Battle::Battle(int mission_id, const FightSetup& setup) : mission_id(mission_id), spawn(setup.spawn) {
+    stats_fight_reset();
+    create<FightGround>();
+    int number = 0;
+    for (const UnitType type : battlefield::lane_types) lanes[type] = create<FightLane>(*this, type, number++);
+    build_bunkers(setup.rockets);
+    treasury = create<FightLoki>(mission_id);
+    create<FightEntityObserver>(*this);
+    booster_handler = create<FightBoosterHandler>();
+    create<FightBunkerShield>(*booster_handler);
+    scroller = create<FightDrag>();
+
+    globals().player_won = false;
+    globals().fight_initialized = true;
+    enter(BattlePhase::running);
+}
+
+void Battle::build_bunkers(const RocketLoadout& rockets) {
+    const std::optional<double> health = bunker_health(mission_id);
+    if (!health) return;
+    for (const FightParty party : {FightParty::alien, FightParty::player}) {
+        bunkers[party] = create<FightBunker>(*this, party, *health);
+    }
+    for (const TowerSlot slot : every<TowerSlot>) {
+        if (rockets[slot]) towers[slot] = create_tower(*this, slot, *rockets[slot]);
+    }
+}
+
+Entity* Battle::unit_at(Vec2 point) const {
+    for (const FightParty party : {FightParty::alien, FightParty::player}) {
+        Entity* found = first<Entity>([&](const Entity& unit) {
+            return unit.my_party == party && (distance(unit.position(), point) <= body_radius || unit.covers(point));
+        });
+        if (found) return found;
+    }
+    return nullptr;
+}
+
+bool Battle::can_aim() const {
+    if (current_phase != BattlePhase::running && current_phase != BattlePhase::rockets_hint) return false;
+    if (globals().tutorial && globals().tutorial_step != TutorialStep::win_battle) return false;
+    const FightBunkerTower* centre = tower(TowerSlot::center);
+    return centre && centre->ready();
+}
+
+void Battle::aim(Vec2 point) {
+    if (!can_aim() || !tower(TowerSlot::center)->reaches(point)) return;
+    resume();
+    if (Entity* target = unit_at(point)) tower(TowerSlot::center)->shoot(*target);
+    stats_add("fight_rocket");
+}
+
+void Battle::pause() {
+    if (current_phase != BattlePhase::running) return;
+    enter(BattlePhase::paused);
+    destroy_all<FightUiBoosterExtension>();
+    platform().audio.pause_all();
+}
+
+void Battle::resume() {
+    if (current_phase != BattlePhase::paused && current_phase != BattlePhase::rockets_hint) return;
+    if (current_phase == BattlePhase::rockets_hint) tutorial_remove_guides();
+    enter(BattlePhase::running);
+    destroy_all<FightUiPaused>();
+    platform().audio.resume_all();
+}
+
+bool Battle::show_rockets_hint(const Entity& alien) {
+    // Only a shot ends the hint, so it waits for a tower that can fire.
+    if (!can_aim() || io_flag(Section::general, "showed_rockets_hint")) return false;
+    io_set(Section::general, "showed_rockets_hint", 1);
+    world().view_top = battlefield::view_at(FightParty::player);
+    pause();
+    enter(BattlePhase::rockets_hint);
+    tutorial_show_rockets_hint(alien.type() == battlefield::lane_types.front(), alien.y - 2 * padding,
+                               alien.position());
+    return true;
+}
+
+void Battle::show_grade_hint(Actor* button) {
+    if (current_phase != BattlePhase::running) return;
+    enter(BattlePhase::grade_hint);
+    globals().tutorial = true;
+    tutorial_show_units_hint(screen_height - padding - battlefield::bottom_bar_height, button);
+}
+
+void Battle::end_grade_hint() {
+    if (!globals().tutorial_units) return;
+    globals().tutorial_units = false;
+    io_set(Section::general, "showed_tutorial_units", 1);
+    if (current_phase != BattlePhase::grade_hint) return;
+    tutorial_remove_guides();
+    globals().tutorial = false;
+    enter(BattlePhase::running);
+}
+
+void Battle::finish(FightBunker& loser) {
+    enter(BattlePhase::over);
+    for (Entity& unit : all<Entity>()) {
+        if (unit.my_party == loser.my_party) unit.die();
+    }
+    destroy_all<FightBullet>();
+    destroy_all<FightBulletTower>();
+    destroy_all<FightUiBoosterExtension>();
+    stop_booster_sounds();
+    scroller->move_to_bunker(loser);
+}
+
+void Battle::enter(BattlePhase phase) {
+    current_phase = phase;
+    globals().game_running = phase == BattlePhase::running;
+}
+
+void Battle::on_screen_end() {
+    if (!globals().shop_open_during_fight) shut_down();
+}
+
+void Battle::shut_down() {
+    if (current_phase == BattlePhase::grade_hint) globals().tutorial = false;
+    enter(BattlePhase::over);
+    globals().fight_initialized = false;
+    globals().tutorial_units = false;
+    stop_booster_sounds();
+    platform().audio.resume_all();
+}
+
+Battle* current_battle() { return first<Battle>(); }
+
+} // namespace garrison

@@ -1,0 +1,89 @@
+#include "campaign/battle/hud/fight_button.h"
+
+#include "art/fonts.h"
+#include "art/icons.h"
+#include "campaign/battle/battle_layout.h"
+#include "campaign/battle/boosters/fight_booster_handler.h"
+#include "campaign/battle/field/fight_lane.h"
+#include "campaign/battle/hud/fight_grade_picker.h"
+#include "foundation/ports/tutorial_port.h"
+#include "foundation/text/conversions.h"
+
+namespace garrison {
+namespace {
+
+constexpr EnumMap<UnitType, const Sprite*> icons{&sprite::tank, &sprite::fighter, &sprite::ship};
+constexpr double icon_scale = 0.62;
+constexpr Vec2 icon_offset{0, -18};
+constexpr Vec2 cost_offset{10, 32};
+constexpr std::array reserve_offsets{Vec2{-32, -14}, Vec2{32, -14}};
+constexpr double reserve_scale = 0.65;
+constexpr double unavailable_alpha = 0.5;
+constexpr int empty_frame = 1;
+
+void draw_unit_icon(Canvas& canvas, Vec2 centre, UnitName name, double size, double alpha) {
+    canvas.sprite(*icons[type_of(name)], centre + icon_offset,
+                  {.frame = grade_of(name) - 1, .scale = icon_scale * size, .alpha = alpha});
+}
+
+} // namespace
+
+FightButton::FightButton(Vec2 position, Battle& battle, UnitType type)
+    : BattleButton(position, sprite::fight_btn), my_type(type), battle(battle) {}
+
+bool FightButton::press_rule(bool family_allows) const {
+    const GameGlobals& state = globals();
+    const FightEntityEmitter* emitter = lane().emitter(FightParty::player);
+    if (!emitter || !lane().possible_spawn() || exists<FightGradePicker>()) return false;
+    if (battle->phase() == BattlePhase::grade_hint) return my_type == state.tutorial_units_type;
+    const bool step_allows =
+        state.tutorial_step == TutorialStep::deploy_units || state.tutorial_step == TutorialStep::win_battle;
+    return (state.tutorial ? step_allows : family_allows) && state.game_running &&
+           state.loki_player >= emitter->loki_cost();
+}
+
+void FightButton::on_click() {
+    lane().deploy();
+    if (globals().tutorial_step == TutorialStep::deploy_units) tutorial_trigger();
+}
+
+bool FightButton::may_hold() const {
+    const bool free_to_play = !globals().tutorial && !popup_open() && battle->phase() != BattlePhase::over;
+    return (free_to_play || battle->phase() == BattlePhase::grade_hint) && lane().possible_spawn();
+}
+
+void FightButton::on_hold() {
+    if (exists<FightGradePicker>()) return;
+    picker = create<FightGradePicker>(*this, *battle);
+    battle->end_grade_hint();
+}
+
+void FightButton::draw_button(Canvas& canvas) const {
+    if (picker) {
+        canvas.sprite(sprite::fight_btn_extend_bg, position());
+        canvas.sprite(sprite::fight_btn_open, position());
+    } else {
+        draw_face(canvas, lane().possible_spawn() ? 0 : empty_frame);
+    }
+    const FightEntityEmitter* emitter = lane().emitter(FightParty::player);
+    if (!emitter) return;
+    const Look offer{.scale = pop_scale(), .alpha = emitter->can_deploy() ? 1 : unavailable_alpha};
+    if (battle->boosters().is_active(BoosterKind::spawn) && lane().possible_spawn()) {
+        for (const Vec2 offset : reserve_offsets) {
+            draw_unit_icon(canvas, position() + offset, emitter->child_id(), reserve_scale, offer.alpha);
+        }
+    }
+    draw_wave_offer(canvas, position(), emitter->child_id(), emitter->loki_cost(), offer);
+    draw_shade(canvas, emitter->cool_down_left());
+}
+
+FightButton* deploy_button(UnitType type) {
+    return first<FightButton>([type](const FightButton& button) { return button.my_type == type; });
+}
+
+void draw_wave_offer(Canvas& canvas, Vec2 centre, UnitName name, double cost, const Look& look) {
+    draw_unit_icon(canvas, centre, name, look.scale.x, look.alpha);
+    canvas.text(number_text(cost), centre + cost_offset * look.scale.x, font::bunker_small, {.scale = look.scale.x});
+}
+
+} // namespace garrison

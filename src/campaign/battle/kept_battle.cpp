@@ -1,0 +1,34 @@
+#include "campaign/battle/kept_battle.h"
+
+#include "engine/runtime.h"
+#include "foundation/screens/screen.h"
+
+namespace garrison {
+
+KeptBattle::KeptBattle(Battle& battle) : battle(battle), scroll(view_top()) {
+    persistent = true;
+    battle.pause();
+    for (BattleActor& part : all<BattleActor>()) {
+        part.persistent = true;
+        parts.emplace_back(part);
+    }
+}
+
+void KeptBattle::restore() {
+    for (const Ref<BattleActor>& part : parts) part->persistent = false;
+    world().view_top = scroll;
+    battle->resume();
+    destroy();
+}
+
+void KeptBattle::on_screen_start() {
+    // The world wakes every actor when a screen ends.
+    if (current_screen() == Screen::shop) {
+        for (const Ref<BattleActor>& part : parts) part->active = false;
+        return;
+    }
+    for (const Ref<BattleActor>& part : parts) part->destroy();
+    destroy();
+}
+
+} // namespace garrison
