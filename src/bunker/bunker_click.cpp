@@ -1,0 +1,62 @@
+#include "bunker/bunker_click.h"
+
+#include "bunker/floor_window.h"
+#include "bunker/hud/navigation.h"
+#include "bunker/scene/bunker_command.h"
+#include "engine/runtime.h"
+#include "floors/floor_stack.h"
+#include "foundation/globals.h"
+#include "foundation/ports/bunker_port.h"
+#include "officers/bunker_officer.h"
+
+namespace garrison {
+namespace {
+
+// How far the finger may stray before its press no longer counts as a tap.
+constexpr double officer_tap_reach = 8;
+constexpr double floor_tap_reach = 25;
+
+bool may_scroll() {
+    const GameGlobals& state = globals();
+    return state.current_view == BunkerView::floors && state.drag_bunker_enabled && !state.tutorial && !popup_open();
+}
+
+/// The bunker moves with the finger, so a drag would otherwise end as a tap on whatever it began on.
+template <class... Types>
+void unpress() {
+    const auto apply = [](const auto& buttons) {
+        for (Pressable& button : buttons) button.pressed = false;
+    };
+    (apply(all<Types>()), ...);
+}
+
+} // namespace
+
+void BunkerClick::on_end_step() {
+    globals().drag_bunker = false;
+    if (may_scroll()) {
+        scroll();
+    } else {
+        drag.stop();
+    }
+    show_status_bar(true);
+    levels_display();
+}
+
+void BunkerClick::scroll() {
+    const double movement = drag.step();
+    if (movement == 0) return;
+    const double before = view_top();
+    scroll_floors_to(before - movement);
+    if (view_top() == before && !drag.dragging()) drag.stop();
+
+    if (drag.travel() > officer_tap_reach) unpress<BunkerOfficer>();
+    if (drag.travel() > floor_tap_reach) {
+        globals().drag_bunker = true;
+        level_unpress();
+        unpress<BtnLevel, BunkerCommand>();
+    }
+    for (BunkerUiNavigation& bar : all<BunkerUiNavigation>()) bar.follow_middle_floor();
+}
+
+} // namespace garrison

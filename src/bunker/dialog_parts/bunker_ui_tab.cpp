@@ -1,0 +1,23 @@
+#include "bunker/dialog_parts/bunker_ui_tab.h"
+
+#include "art/hud.h"
+
+namespace garrison {
+namespace {
+
+constexpr int selected_frame = 0;
+constexpr int resting_frame = 1;
+constexpr double icon_margins = 52;
+
+} // namespace
+
+BunkerUiTab::BunkerUiTab(Vec2 position, const Sprite& icon)
+    : Actor(position, sprite::ui_tab), Pressable(*this, ButtonFamily::btn), icon(icon) {}
+
+void BunkerUiTab::on_draw(Canvas& canvas) const {
+    const double icon_scale = (height() - icon_margins) / icon.width * growth.value() * pop_scale();
+    canvas.sprite(*art, position(), {.frame = selected ? selected_frame : resting_frame});
+    canvas.sprite(icon, position(), {.scale = icon_scale, .alpha = selected ? 1 : 0.6});
+}
+
+} // namespace garrison

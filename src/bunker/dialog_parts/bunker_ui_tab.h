@@ -1,0 +1,24 @@
+#pragma once
+
+#include "foundation/buttons/pressable.h"
+
+namespace garrison {
+
+/// A tab of a dialog, whose icon grows in. A subtype says what a tap does in `on_click`.
+class BunkerUiTab : public Actor, public Pressable {
+public:
+    /// Its page is the one that is shown.
+    bool selected = false;
+
+protected:
+    BunkerUiTab(Vec2 position, const Sprite& icon);
+
+    void on_step() override { growth.step(); }
+    void on_draw(Canvas& canvas) const override;
+
+private:
+    const Sprite& icon;
+    Tween growth{.to = 1, .length = frames(0.25), .curve = EasingCurve::cubic_in_out};
+};
+
+} // namespace garrison

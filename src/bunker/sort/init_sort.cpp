@@ -1,0 +1,72 @@
+#include "bunker/sort/init_sort.h"
+
+#include "art/icons.h"
+#include "art/ui.h"
+#include "bunker/sort/floor_order.h"
+#include "bunker/sort/sort_license_popup.h"
+#include "foundation/layout.h"
+#include "foundation/modals/info.h"
+#include "foundation/modals/popup.h"
+#include "foundation/ports/bunker_port.h"
+#include "foundation/ports/progress_port.h"
+#include "foundation/ports/shop_port.h"
+#include "foundation/saves/io.h"
+#include "foundation/text/lang.h"
+
+namespace garrison {
+namespace {
+
+void introduce_once() {
+    constexpr const char* shown_key = "showed_sort_introduction";
+    if (io_flag(Section::general, shown_key)) return;
+    show_info(lang("info_sort_floors"));
+    io_set(Section::general, shown_key, 1);
+}
+
+} // namespace
+
+InitSort::InitSort()
+    : Init(lang("view_sort")), list(create_child<SortList>(*this, content_area(), read_floor_records())) {
+    header->attach<BtnSort>(header->left_place(), *list);
+    play_sound(SoundId::screen_open, 2);
+    show_status_bar(true);
+    check_sort_licences();
+    introduce_once();
+}
+
+void InitSort::close() {
+    if (!list->reordered()) return leave_sort();
+    show_popup(content_area().centre().y, lang("popup_sort_question", 1), {this, &InitSort::save_sort_order},
+               {this, &InitSort::leave_sort});
+}
+
+void InitSort::check_sort_licences() {
+    if (!may_sort()) create<SortLicensePopup>(CallbackWith<bool>{this, &InitSort::on_offers_closed});
+}
+
+void InitSort::on_offers_closed(bool short_of_premium) {
+    if (short_of_premium) {
+        show_popup_shop(screen_centre(), Currency::premium, {this, &InitSort::check_sort_licences});
+    } else if (!may_sort()) {
+        leave_sort();
+    }
+}
+
+void InitSort::save_sort_order() {
+    achievement_add(AchievementType::move_building, write_floor_order(list->order()));
+    spend_sort_license();
+    leave_sort();
+}
+
+BtnSort::BtnSort(Vec2 position, SortList& list) : Btn(position, sprite::btn_medium), list(list) {}
+
+void BtnSort::on_click() {
+    show_popup(screen_centre().y, lang("popup_sort_automatic"), {list.get(), &SortList::sort_levels});
+}
+
+void BtnSort::draw_button(Canvas& canvas) const {
+    Btn::draw_button(canvas);
+    canvas.sprite(sprite::sort_auto, position(), popped_look());
+}
+
+} // namespace garrison
