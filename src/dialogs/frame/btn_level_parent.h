@@ -1,0 +1,41 @@
+#pragma once
+
+#include "foundation/vocabulary/floors.h"
+#include "foundation/widgets/list_row.h"
+
+#include <string>
+
+namespace garrison {
+
+/// A row of a dialog. It ends in a rule in its category's colour, and is veiled with the reason when it is not on
+/// offer. Such a row should attach no buttons.
+class BtnLevelParent : public ListRow {
+public:
+    bool available() const { return available_txt.empty(); }
+
+protected:
+    /// Without a category it ends in a plain divider.
+    explicit BtnLevelParent(double height, std::optional<FloorCategory> category = {});
+
+    /// Makes it unavailable while the player is below that level.
+    void require_level(int level_available);
+    /// Makes it unavailable because there is no more to be had of it.
+    void mark_exhausted();
+
+    /// Draws what stands on it, at full strength even when it is unavailable.
+    virtual void draw_content(Canvas& canvas) const = 0;
+
+    /// The point that lies `offset` from its top left corner.
+    Vec2 at(Vec2 offset) const;
+    Rect at(Rect offset) const;
+
+private:
+    void on_draw(Canvas& canvas) const final;
+    void draw_unavailable(Canvas& canvas) const;
+
+    std::optional<FloorCategory> category;
+    std::string available_txt;
+    bool exhausted = false;
+};
+
+} // namespace garrison

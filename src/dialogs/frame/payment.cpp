@@ -1,0 +1,49 @@
+#include "dialogs/frame/payment.h"
+
+#include "floors/bunker_level.h"
+#include "floors/buttons/btn_bunker_harvest.h"
+#include "floors/economy.h"
+#include "foundation/globals.h"
+#include "foundation/layout.h"
+#include "foundation/modals/popup.h"
+#include "foundation/ports/shop_port.h"
+#include "foundation/text/lang.h"
+
+namespace garrison {
+namespace {
+
+/// The slot's button, told today's price.
+BtnBunkerHarvest& quote_finish(BunkerLevel& floor, int slot) {
+    BtnBunkerHarvest& button = *floor.slot_button(slot);
+    button.required_premium = slot_finish_price(floor, slot);
+    return button;
+}
+
+} // namespace
+
+bool purchase(Price price, const std::function<bool()>& deliver) {
+    if (!can_afford(price)) {
+        show_popup_shop(view_centre(), price.currency);
+        return false;
+    }
+    if (!deliver()) return false;
+    pay(price);
+    return true;
+}
+
+void offer_finish_now(BunkerLevel& floor, int slot) {
+    if (popup_open()) return;
+    BtnBunkerHarvest& button = quote_finish(floor, slot);
+    show_popup(modal_y(), lang(slot_finish_question(floor), button.required_premium),
+               {&button, &BtnBunkerHarvest::confirm_finish});
+}
+
+void finish_now(BunkerLevel& floor, int slot) { quote_finish(floor, slot).confirm_finish(); }
+
+bool collect_job(BunkerLevel& floor, int slot) {
+    if (floor.slot(slot).state != SlotState::ready) return false;
+    floor.slot_button(slot)->click();
+    return floor.slot(slot).state == SlotState::idle;
+}
+
+} // namespace garrison

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "foundation/vocabulary/resources.h"
+
+#include <functional>
+
+namespace garrison {
+
+class BunkerLevel;
+
+/// Runs `deliver` and takes the price if that returns true. Short of money it only offers the shop.
+/// True when the player has paid.
+bool purchase(Price price, const std::function<bool()>& deliver);
+
+/// Asks whether to finish the slot's running job for premium currency. The answer is the slot button's business.
+void offer_finish_now(BunkerLevel& floor, int slot);
+/// Finishes it as a yes to that question does.
+void finish_now(BunkerLevel& floor, int slot);
+
+/// Collects the slot's finished job. False when it stays, as a unit does while the storage is full.
+bool collect_job(BunkerLevel& floor, int slot);
+
+} // namespace garrison

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/canvas.h"
+#include "foundation/layout.h"
+#include "foundation/vocabulary/floors.h"
+#include "foundation/vocabulary/resources.h"
+
+// The pieces that the dialogs' rows are made of. A line is placed by the middle of its left end.
+
+namespace garrison {
+
+/// What a row keeps clear at its left and right edges.
+inline constexpr double row_margin = 28;
+
+/// A category's frame of `sprite::ui_category_strip` and `sprite::floor_categories`.
+int category_frame(FloorCategory category);
+
+void draw_row_title(Canvas& canvas, std::string_view title, Vec2 left, double max_width);
+/// A small, muted line.
+void draw_row_note(Canvas& canvas, std::string_view note, Vec2 left, double max_width);
+/// An icon with a value beside it.
+void draw_row_value(Canvas& canvas, const Sprite& icon, int frame, std::string_view value, Vec2 left, double max_width);
+void draw_row_price(Canvas& canvas, Price price, Vec2 left, double max_width);
+/// A clock and a duration. `swell` scales the text.
+void draw_row_time(Canvas& canvas, double seconds, Vec2 left, double max_width, double swell = 1);
+
+/// A lit box with the picture of a unit, a supply item, a resource, a trade or an agent.
+void draw_item_box(Canvas& canvas, std::string_view name, Rect area);
+
+} // namespace garrison
