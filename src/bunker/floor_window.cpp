@@ -7,6 +7,7 @@
 #include "floors/floor_stack.h"
 #include "foundation/globals.h"
 #include "foundation/layout.h"
+#include "foundation/widgets/ui_edges.h"
 #include "officers/bunker_officer.h"
 #include "officers/lift.h"
 
@@ -53,6 +54,7 @@ void levels_display() {
 
 void show_bunker(bool visible) {
     set_all_visible<BunkerBackdrop, BunkerLift, BunkerOfficer, BunkerUiNavigation>(visible);
+    set_all_visible<UiEdges>(!visible);
     for (BunkerCommand& command : all<BunkerCommand>()) command.set_visible(visible);
     for (BunkerUiNavigation& bar : all<BunkerUiNavigation>()) bar.collapse();
     for (const auto& floor : levels()) floor->set_visible(visible);

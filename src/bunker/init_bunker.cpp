@@ -44,7 +44,7 @@ void store_unit_by_keys() {
 
 } // namespace
 
-InitBunker::InitBunker() : loading_walls(create<UiEdges>()) {
+InitBunker::InitBunker() : walls(create<UiEdges>()) {
     depth = layer::hud;
     globals().initialized_bunker = false;
     globals().current_view = BunkerView::floors;
@@ -74,7 +74,6 @@ void InitBunker::run_load_step() {
 }
 
 void InitBunker::finish_set_up() {
-    loading_walls->destroy();
     globals().initialized_bunker = true;
     show_view(BunkerView::floors);
     play_sound(SoundId::screen_open, 2);
@@ -82,7 +81,7 @@ void InitBunker::finish_set_up() {
 
 void InitBunker::put_screen_to_sleep() {
     for (Actor& actor : all<Actor>()) {
-        if (!actor.persistent && &actor != this && loading_walls != &actor) sleepers.emplace_back(actor);
+        if (!actor.persistent && &actor != this && walls != &actor) sleepers.emplace_back(actor);
     }
     set_sleepers_active(false);
 }

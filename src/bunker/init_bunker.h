@@ -32,7 +32,7 @@ private:
 
     int load_step = 0;
     Alarm loading{this, &InitBunker::run_load_step};
-    Ref<Actor> loading_walls;
+    Ref<Actor> walls; ///< Beside the loading picture and the dialogs.
     /// What has been built so far stands still until the set-up is over.
     std::vector<Ref<Actor>> sleepers;
     int frame_of_second = 0;

@@ -68,8 +68,8 @@ bool over_the_floors() { return current_screen() == Screen::bunker && globals().
 
 } // namespace
 
-BunkerStatusBar::BunkerStatusBar() : Assembly({}, sprite::statusbar_bg), edges(create_child<UiEdges>(*this)) {
-    persistent = edges->persistent = true;
+BunkerStatusBar::BunkerStatusBar() : Assembly({}, sprite::statusbar_bg) {
+    persistent = true;
     depth = layer::hud;
     const Displays places = displays();
     attach<BtnStatusbarAdd>(add_button_place(sprite::statusbar_disp_currency, places.coins), ShopTabKind::coins);
@@ -83,8 +83,7 @@ BunkerStatusBar::BunkerStatusBar() : Assembly({}, sprite::statusbar_bg), edges(c
 void BunkerStatusBar::show(bool shown) {
     set_visible(shown);
     place({column_left(), over_the_floors() ? view_top() : 0});
-    const bool screen_has_walls = count<UiEdges>() > 1;
-    edges->visible = shown && !over_the_floors() && !screen_has_walls && current_screen() != Screen::house_ad;
+    if (shown && current_screen() != Screen::house_ad && !exists<UiEdges>()) create<UiEdges>();
 }
 
 void BunkerStatusBar::reload_status_bar() {

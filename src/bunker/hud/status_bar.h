@@ -52,7 +52,6 @@ private:
     std::optional<SupplyResource> wobbling;
     Pulse wobble_scale{
         .from = 1, .to = 2, .leg = frames(0.625), .grow = EasingCurve::cubic_out, .shrink = EasingCurve::cubic_in};
-    Ref<Actor> edges;
 };
 
 } // namespace garrison
