@@ -15,7 +15,7 @@ BunkerUiTab::BunkerUiTab(Vec2 position, const Sprite& icon)
     : Actor(position, sprite::ui_tab), Pressable(*this, ButtonFamily::btn), icon(icon) {}
 
 void BunkerUiTab::on_draw(Canvas& canvas) const {
-    const double icon_scale = (height() - icon_margins) / icon.width * growth.value() * pop_scale();
+    const double icon_scale = (height() - icon_margins) / icon.width * growth.value() * pop_scale() * icon_swell;
     canvas.sprite(*art, position(), {.frame = selected ? selected_frame : resting_frame});
     canvas.sprite(icon, position(), {.scale = icon_scale, .alpha = selected ? 1 : 0.6});
 }

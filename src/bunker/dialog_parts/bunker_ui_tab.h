@@ -16,6 +16,9 @@ protected:
     void on_step() override { growth.step(); }
     void on_draw(Canvas& canvas) const override;
 
+    /// A further factor for the icon, such as a pulse.
+    double icon_swell = 1;
+
 private:
     const Sprite& icon;
     Tween growth{.to = 1, .length = frames(0.25), .curve = EasingCurve::cubic_in_out};
