@@ -96,22 +96,28 @@ void Speaker::on_draw_end(Canvas& canvas) const {
     if (speech_scale > 0) draw_bubble(canvas);
 }
 
-void Speaker::draw_bubble(Canvas& canvas) const {
-    const double inward = dest_x > source_x ? 1 : -1;
-    const Vec2 centre{x + inward * (width() / 2 + padding + speech_width / 2),
-                      y - height() + speech_height / 2 - style.bubble_lift};
-    canvas.sprite(sprite::tutorial_speechbubble, centre, {.scale = {-inward * speech_scale, speech_scale}});
+Vec2 Speaker::bubble_centre() const {
+    return {x + inward() * (width() / 2 + padding + speech_width / 2),
+            y - height() + speech_height / 2 - style.bubble_lift};
+}
 
-    const Vec2 body = centre + Vec2{inward * body_offset * speech_scale, 0};
-    const double kept_free = tap_to_continue ? prompt_room * speech_scale : 0;
+Vec2 Speaker::body_centre() const { return bubble_centre() + Vec2{inward() * body_offset, 0}; }
+
+void Speaker::draw_bubble(Canvas& canvas) const {
+    canvas.sprite(sprite::tutorial_speechbubble, bubble_centre(), {.scale = {-inward() * speech_scale, speech_scale}});
+    draw_speech(canvas, lerp(bubble_centre(), body_centre(), speech_scale), speech_scale);
+}
+
+void Speaker::draw_speech(Canvas& canvas, Vec2 centre, double growth) const {
+    const double kept_free = tap_to_continue ? prompt_room * growth : 0;
     const Rect text_area =
-        Rect::centred(body - Vec2{0, kept_free / 2}, text_width * speech_scale, text_height * speech_scale - kept_free);
+        Rect::centred(centre - Vec2{0, kept_free / 2}, text_width * growth, text_height * growth - kept_free);
     draw_text_box(canvas, speech, text_area, font::bunker_big,
-                  {.scale = text_scale * speech_scale, .colour = black, .alpha = speech_scale});
+                  {.scale = text_scale * growth, .colour = black, .alpha = growth});
 
     const double prompt_alpha = 1 - static_cast<double>(prompt_countdown.remaining()) / prompt_fade_frames;
     if (!tap_to_continue || current != Phase::speaking || prompt_alpha <= 0) return;
-    canvas.text(lang("ui_tap_to_continue"), body + Vec2{0, prompt_y}, font::bunker_header,
+    canvas.text(lang("ui_tap_to_continue"), centre + Vec2{0, prompt_y}, font::bunker_header,
                 {.valign = VAlign::top,
                  .scale = prompt_scale,
                  .colour = black,

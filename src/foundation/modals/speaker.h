@@ -38,6 +38,11 @@ protected:
     /// He has walked out and is about to be destroyed.
     virtual void on_left() {}
 
+    /// Draws what the bubble holds around the `centre` of its body, scaled by how far the bubble has grown.
+    virtual void draw_speech(Canvas& canvas, Vec2 centre, double growth) const;
+    /// The middle of the full bubble's body, wherever he stands.
+    Vec2 body_centre() const;
+
     void on_press_anywhere() override;
 
 private:
@@ -48,6 +53,8 @@ private:
     void advance();
     bool walk_to(double goal);
     double presence() const;
+    double inward() const { return dest_x > source_x ? 1 : -1; }
+    Vec2 bubble_centre() const;
 
     SpeakerStyle style;
     double source_x;

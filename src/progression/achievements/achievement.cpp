@@ -1,0 +1,118 @@
+#include "progression/achievements/achievement.h"
+
+#include "art/fonts.h"
+#include "art/icons.h"
+#include "campaign/battle/booster_inventory.h"
+#include "foundation/globals.h"
+#include "foundation/layout.h"
+#include "foundation/tables/tables.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/lang.h"
+#include "foundation/widgets/drawing.h"
+#include "foundation/widgets/progress_bar.h"
+#include "progression/achievements/achievements.h"
+#include "progression/list_card.h"
+#include "progression/reward_shower.h"
+
+namespace garrison {
+namespace {
+
+constexpr double row_height = 300;
+constexpr double inset = 30;
+constexpr Vec2 button_size{176, 84};
+constexpr double content_width = column_width - button_size.x - 3 * inset;
+constexpr double title_y = 54;
+constexpr double description_top = 92;
+constexpr double stars_y = 204;
+constexpr double star_spacing = 38;
+constexpr double bar_height = 40;
+constexpr Colour unearned_star{22, 36, 54};
+
+constexpr int most_icons = 120;
+constexpr ShowerStyle claim_shower{.smallest_burst = 1, .largest_burst = 3, .flight = 0.65, .linger = frames(0.25)};
+
+int icons_for(const Reward& reward) {
+    return std::clamp(round_to_int(reward.booster ? reward.coins / 25.0 : reward.premium / 10.0), 1, most_icons);
+}
+
+Vec2 button_place(Rect row) { return Vec2{row.right() - inset, row.bottom() - inset} - button_size * 0.5; }
+
+} // namespace
+
+Achievement::Achievement(RowList& list, const AchievementRow& tier)
+    : ListRow(row_height), list(list), tier(tier), title(lang(string_append("txt_ach_title_", tier.id))),
+      description(lang(string_append("txt_achdescription_", tier.id), tier.amount) + ".") {
+    if (achievement_is_solved(tier.type, tier.tier())) return;
+    btn_collect = attach<BtnAchievementCollect>(button_place(box()), achievement_is_reached(tier),
+                                                Callback{this, &Achievement::claim});
+}
+
+void Achievement::claim() {
+    if (!achievement_claim(tier)) return;
+    globals().achievement_collect = true;
+    btn_collect->enabled = false;
+    play_sound(SoundId::reward, 2);
+
+    const Reward reward = achievement_reward(tier);
+    if (reward.booster) ui_show_booster_plus(btn_collect->position(), kind_of(*reward.booster));
+    attach<RewardShower>(btn_collect->position(), reward.booster ? RewardKind::coins : RewardKind::premium,
+                         icons_for(reward), claim_shower, Callback{this, &Achievement::show_next_tier});
+}
+
+void Achievement::show_next_tier() {
+    globals().achievement_collect = false;
+    const AchievementRow* next =
+        tables().achievements.find(&AchievementRow::id, tier.id + 1, &AchievementRow::type, tier.type);
+    if (!next) return;
+    auto& successor = create<Achievement>(*list, *next);
+    list->replace(*this, successor);
+    successor.slide_in(slide_frames + 4, slide_frames);
+    slide_out(slide_frames);
+}
+
+void Achievement::on_draw(Canvas& canvas) const {
+    const Rect row = box();
+    if (!row.overlaps(canvas.view())) return;
+    const double left = row.left + inset;
+    const CardLook unclaimed = btn_collect && btn_collect->enabled ? CardLook::highlighted : CardLook::normal;
+    draw_list_card(canvas, row, btn_collect ? unclaimed : CardLook::dark);
+    canvas.text(title, {left, row.top + title_y}, font::bunker_header,
+                {.halign = HAlign::left, .scale = 0.9, .colour = gold_text, .max_width = content_width, .shadow = 2});
+    draw_ttext_ext(canvas, description, {left, row.top + description_top}, font::bunker_big, content_width,
+                   {.halign = HAlign::left, .valign = VAlign::top, .scale = 0.9});
+    draw_tier_stars(canvas, {left, row.top + stars_y});
+
+    const double amount = achievement_get_amount(tier.type);
+    const double goal = std::max(tier.amount, 1.0);
+    draw_progress_bar(canvas, {left, row.bottom() - inset - bar_height, content_width, bar_height}, amount / goal,
+                      {.label = string_append(round_to_int(amount), "/", goal)});
+
+    if (btn_collect) {
+        draw_reward(canvas, achievement_reward(tier), {row.right() - inset, row.top + title_y});
+    } else {
+        canvas.sprite(sprite::icon_achievement, {button_place(row).x, y}, {.scale = 1.4});
+    }
+}
+
+void Achievement::draw_tier_stars(Canvas& canvas, Vec2 left_middle) const {
+    for (int star = 1; star <= AchievementRow::tier_count; ++star) {
+        canvas.sprite(sprite::rating_star, left_middle + Vec2{(star - 0.5) * star_spacing, 0},
+                      {.scale = 0.8, .tint = achievement_is_solved(tier.type, star) ? gold_text : unearned_star});
+    }
+}
+
+BtnAchievementCollect::BtnAchievementCollect(Vec2 position, bool claimable, Callback claim)
+    : BtnPlate(position, button_size, lang("btn_collect"), PlateColour::green, std::move(claim)) {
+    enabled = claimable;
+}
+
+bool BtnAchievementCollect::press_rule(bool family_allows) const {
+    return BtnPlate::press_rule(family_allows) && !globals().achievement_collect;
+}
+
+void BtnAchievementCollect::on_step() {
+    pulse.step();
+    scale = enabled ? pulse.value() : 1;
+}
+
+} // namespace garrison

@@ -1,0 +1,80 @@
+#include "progression/ads/house_ad_picture.h"
+
+#include "art/progression.h"
+#include "art/title.h"
+#include "engine/runtime.h"
+#include "foundation/tables/web_settings.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/strings.h"
+
+namespace garrison {
+namespace {
+
+const Sprite& poster(Orientation orientation, std::string_view language) {
+    const bool german = language == "de";
+    if (orientation == Orientation::portrait)
+        return german ? sprite::house_ad_portrait_de : sprite::house_ad_portrait_en;
+    return german ? sprite::house_ad_landscape_de : sprite::house_ad_landscape_en;
+}
+
+bool is_web_address(std::string_view link) { return link.starts_with("http://") || link.starts_with("https://"); }
+
+std::string request_url(std::string_view endpoint, Orientation orientation, std::string_view language) {
+    return string_append(endpoint, "/ads?os=", platform().device.os == OsKind::ios ? "ios" : "android",
+                         "&lang=", language, "&orientation=", orientation, "&pure_game=", web_setting("house_ad_game"));
+}
+
+} // namespace
+
+HouseAdPicture::HouseAdPicture(Orientation orientation, const std::string& language, double strip_bottom)
+    : Actor(screen_centre(), poster(orientation, language)), strip_bottom(strip_bottom),
+      link_url(string_append(web_setting("maker_site"), "/", language, "/apps")) {
+    frame = rng().whole(0, art->frame_count() - 1);
+    scale = std::min(screen_width() / art->width, screen_height / art->height);
+
+    const std::string endpoint = web_setting("house_ad_endpoint");
+    if (endpoint.empty()) return;
+    patience.start(frame_rate);
+    platform().web.get(request_url(endpoint, orientation, language),
+                       CallbackWith<const std::optional<std::string>&>{this, &HouseAdPicture::on_answer});
+}
+
+HouseAdPicture::State HouseAdPicture::state() const {
+    if (downloaded) return State::downloaded;
+    return patience.running() ? State::waiting : State::fallback;
+}
+
+void HouseAdPicture::on_answer(const std::optional<std::string>& body) {
+    if (!body || state() != State::waiting) return;
+    const std::optional<ValueMap> answer = platform().web.decode_json(*body);
+    if (!answer || read_flag(*answer, "error")) return patience.stop();
+
+    if (const std::string link = read_text(*answer, "link_url"); is_web_address(link)) link_url = link;
+    const std::string picture_url = read_text(*answer, "link_img");
+    if (!is_web_address(picture_url)) return patience.stop();
+    platform().web.load_picture(picture_url,
+                                CallbackWith<const std::optional<Image>&>{this, &HouseAdPicture::on_picture});
+}
+
+void HouseAdPicture::on_picture(const std::optional<Image>& picture) {
+    if (state() == State::waiting) downloaded = picture;
+}
+
+void HouseAdPicture::on_release_anywhere() {
+    if (pointer().y > strip_bottom && is_web_address(link_url)) platform().web.open_link(link_url);
+}
+
+void HouseAdPicture::on_draw(Canvas& canvas) const {
+    canvas.rect(canvas.view(), black);
+    if (downloaded) {
+        const Rect quad = box();
+        const Vec2 stretch{quad.width / downloaded->area.width, quad.height / downloaded->area.height};
+        canvas.image(*downloaded, Transform::placed({quad.left, quad.top}, stretch, 0));
+    } else if (state() == State::waiting) {
+        canvas.sprite(sprite::house_ad_spinner, position(), {.angle = rot});
+    } else {
+        Actor::on_draw(canvas);
+    }
+}
+
+} // namespace garrison

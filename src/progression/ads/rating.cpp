@@ -1,0 +1,86 @@
+#include "progression/ads/rating.h"
+
+#include "art/fonts.h"
+#include "art/icons.h"
+#include "engine/world.h"
+#include "foundation/buttons/btn_plate.h"
+#include "foundation/layout.h"
+#include "foundation/saves/io.h"
+#include "foundation/tables/web_settings.h"
+#include "foundation/text/lang.h"
+#include "foundation/widgets/drawing.h"
+
+namespace garrison {
+namespace {
+
+constexpr std::string_view rated_key = "rated_us";
+constexpr int ios_7_0_4 = (7 << 24) + 4;
+
+// Measured from the bubble's centre.
+constexpr Vec2 button_size{208, 72};
+constexpr Vec2 button_offset{128, 98};
+constexpr Vec2 text_size{522, 104};
+constexpr double stars_y = -106;
+constexpr double star_spacing = 58;
+
+Vec2 offset_of(Rating::Choice choice) {
+    return {choice == Rating::Choice::yes ? -button_offset.x : button_offset.x, button_offset.y};
+}
+
+std::string review_page() {
+    const Device& device = platform().device;
+    switch (device.os) {
+    case OsKind::ios: return web_setting(device.os_version >= ios_7_0_4 ? "review_url_ios" : "review_url_ios_old");
+    case OsKind::android: return web_setting("review_url_android");
+    case OsKind::desktop: break;
+    }
+    return web_setting("review_url_other");
+}
+
+} // namespace
+
+Rating::Rating() : Speaker(Side::left, view_top() + screen_height - 2 * padding, lang("rating_thanks")) {
+    tap_to_continue = false;
+}
+
+Rect Rating::button_box(Choice choice) const {
+    return Rect::centred(body_centre() + offset_of(choice), button_size.x, button_size.y);
+}
+
+void Rating::on_press_anywhere() {
+    for (const Choice choice : {Choice::yes, Choice::no}) {
+        if (button_box(choice).contains(pointer())) pressed = choice;
+    }
+}
+
+void Rating::on_release_anywhere() {
+    const std::optional<Choice> choice = std::exchange(pressed, std::nullopt);
+    if (!choice) return;
+    dismiss();
+    if (choice != Choice::yes || !button_box(Choice::yes).contains(pointer())) return;
+    platform().web.open_link(review_page());
+    io_set(Section::user, rated_key, 1);
+    save();
+}
+
+void Rating::draw_speech(Canvas& canvas, Vec2 centre, double growth) const {
+    for (int star = -2; star <= 2; ++star) {
+        const Vec2 offset{star * star_spacing, stars_y + 4 * star * star};
+        canvas.sprite(sprite::rating_star, centre + offset * growth,
+                      {.scale = 1.25 * growth, .angle = -8.0 * star, .tint = col_green});
+    }
+    draw_text_box(canvas, speech, Rect::centred(centre, text_size.x * growth, text_size.y * growth), font::bunker_big,
+                  {.scale = 1.15 * growth, .colour = black, .alpha = growth});
+    for (const Choice choice : {Choice::yes, Choice::no}) {
+        const bool yes = choice == Choice::yes;
+        draw_plate_button(canvas, Rect::centred(centre + offset_of(choice) * growth, button_size.x, button_size.y),
+                          yes ? PlateColour::green : PlateColour::blue, lang(yes ? "rating_yes" : "rating_no"),
+                          pressed == choice, {.scale = growth});
+    }
+}
+
+void ask_for_rating() {
+    if (!io_flag(Section::user, rated_key) && !exists<Rating>()) create<Rating>();
+}
+
+} // namespace garrison

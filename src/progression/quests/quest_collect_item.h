@@ -1,0 +1,30 @@
+#pragma once
+
+#include "foundation/buttons/btn_plate.h"
+#include "foundation/widgets/list_row.h"
+
+namespace garrison {
+
+/// The last line of a solved quest, with the button that collects it.
+class QuestCollectItem final : public RowExtension {
+public:
+    explicit QuestCollectItem(int quest_level);
+
+private:
+    void draw_content(Canvas& /*canvas*/) const override {}
+};
+
+/// Pays a quest, celebrates it, and then has the screen built afresh.
+class BtnQuestCollect final : public BtnPlate {
+public:
+    BtnQuestCollect(Vec2 position, int quest_level);
+
+private:
+    bool press_rule(bool family_allows) const override;
+    void on_click() override;
+
+    int quest_level;
+    Alarm restart;
+};
+
+} // namespace garrison

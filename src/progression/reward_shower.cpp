@@ -1,0 +1,29 @@
+#include "progression/reward_shower.h"
+
+#include "engine/random.h"
+
+namespace garrison {
+
+RewardShower::RewardShower(Vec2 position, RewardKind kind, int icons, const ShowerStyle& style, Callback over)
+    : Actor(position), kind(kind), icons_left(icons), style(style), over(std::move(over)) {
+    next_burst.start();
+}
+
+void RewardShower::burst() {
+    for (int icons = rng().whole(style.smallest_burst, style.largest_burst); icons > 0 && icons_left > 0; --icons) {
+        show_reward_item(position(), kind, style.flight);
+        --icons_left;
+    }
+    if (icons_left > 0) {
+        next_burst.start(rng().whole(1, style.longest_pause));
+    } else {
+        ending.start(style.linger);
+    }
+}
+
+void RewardShower::finish() {
+    destroy();
+    over();
+}
+
+} // namespace garrison

@@ -1,0 +1,85 @@
+#include "progression/shop/shop_panel.h"
+
+#include "art/fonts.h"
+#include "art/icons.h"
+#include "art/progression.h"
+#include "art/ui.h"
+#include "foundation/buttons/btn_plate.h"
+#include "foundation/layout.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/lang.h"
+#include "foundation/widgets/price_label.h"
+
+namespace garrison {
+namespace {
+
+constexpr Vec2 small_size{340, 298};
+constexpr double big_button_width = 320;
+constexpr double small_button_width = 240;
+constexpr double button_height = 72;
+constexpr double button_lift = 20;
+
+constexpr double icon_y = 84;
+constexpr double amount_y = 170;
+constexpr double sale_angle = 16;
+constexpr Vec2 ribbon_text{-57, 57};
+constexpr double ribbon_text_width = 140;
+constexpr double ribbon_angle = -45;
+
+} // namespace
+
+ShopPanel::ShopPanel(Vec2 top_middle, Vec2 size, double button_width, CoinPackId shop_id)
+    : Assembly(top_middle + Vec2{0, size.y / 2}), size(size), shop_id(shop_id), slide{.to = x} {
+    depth = -1;
+    attach<BtnPlate>(Vec2{x, top_middle.y + size.y - button_lift - button_height / 2},
+                     Vec2{button_width, button_height}, price_text({coin_pack(shop_id).price, Currency::premium}),
+                     PlateColour::green, Callback{this, [shop_id] { shop_buy_coins(shop_id); }});
+}
+
+void ShopPanel::slide_in(double offset, int delay) {
+    slide = {.from = x + offset, .to = x, .length = frames(0.2), .curve = EasingCurve::cubic_in_out, .delay = delay};
+    place({slide.value(), y});
+}
+
+void ShopPanel::on_step() {
+    slide.step();
+    place({slide.value(), y});
+}
+
+void ShopPanel::on_draw(Canvas& canvas) const {
+    draw_plate(canvas);
+    canvas.sprite(sprite::coin_packs, {x, box().top + icon_y}, {.frame = static_cast<int>(shop_id)});
+    canvas.text(text_of(coin_pack(shop_id).amount), {x, box().top + amount_y}, font::bunker_header,
+                {.scale = 1.25, .shadow = 3});
+    draw_badges(canvas);
+}
+
+void ShopPanel::draw_badges(Canvas& canvas) const {
+    const CoinPack& pack = coin_pack(shop_id);
+    if (pack.sale != 0) {
+        const double inset = padding + sprite::badge_sale.width / 2;
+        const Vec2 centre{box().left + inset, box().top + inset};
+        canvas.sprite(sprite::badge_sale, centre);
+        canvas.text(string_append("+", round_to_int(pack.sale * 100), "%"), centre, font::bunker_header,
+                    {.scale = 0.65, .colour = colour_shop, .angle = sale_angle});
+    }
+    if (pack.is_best_price) {
+        const Vec2 corner{box().right(), box().top};
+        canvas.sprite(sprite::shop_ribbon, corner);
+        canvas.text(lang("ui_best_price"), corner + ribbon_text, font::bunker_header,
+                    {.scale = 0.65, .colour = colour_shop, .max_width = ribbon_text_width, .angle = ribbon_angle});
+    }
+}
+
+ShopPanelGold::ShopPanelGold(Vec2 top_middle, CoinPackId shop_id)
+    : ShopPanel(top_middle, {sprite::shop_panel_gold.width, sprite::shop_panel_gold.height}, big_button_width,
+                shop_id) {}
+
+void ShopPanelGold::draw_plate(Canvas& canvas) const { canvas.sprite(sprite::shop_panel_gold, position()); }
+
+ShopPanelSmall::ShopPanelSmall(Vec2 top_middle, CoinPackId shop_id)
+    : ShopPanel(top_middle, small_size, small_button_width, shop_id) {}
+
+void ShopPanelSmall::draw_plate(Canvas& canvas) const { canvas.nine_slice(sprite::plate_panel, box()); }
+
+} // namespace garrison
