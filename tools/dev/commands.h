@@ -24,5 +24,6 @@ struct WorkshopOptions {
 // One function and one file for each command. The result is the exit code.
 
 int run_drive(const WorkshopOptions& options);
+int run_check_data(const WorkshopOptions& options);
 
 } // namespace garrison

@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
         return command_line.add_subcommand(name, help)->callback([&chosen, command] { chosen = command; });
     };
     add_command("drive", run_drive, "Plays the commands on stdin and answers each with a line of JSON");
+    add_command("check-data", run_check_data, "Names file and line of every fault in the tables, maps and texts");
 
     return run_program(command_line, argc, argv, [&] { return chosen(options); });
 }
