@@ -1,0 +1,80 @@
+#include "dialogs/frame/officer_row.h"
+
+#include "art/hud.h"
+#include "art/ui.h"
+#include "dialogs/frame/row_drawing.h"
+#include "foundation/text/lang.h"
+#include "foundation/widgets/progress_bar.h"
+#include "officers/bunker_officer.h"
+
+namespace garrison {
+namespace {
+
+constexpr double row_height = 217;
+constexpr Rect portrait{row_margin, 30, 150, 150};
+constexpr double text_left = 202;
+constexpr double text_width = 380;
+constexpr Vec2 name_line{text_left, 48};
+constexpr Vec2 occupation_line{text_left, 86};
+constexpr Vec2 level_line{text_left, 132};
+constexpr Rect level_bar{text_left, 152, text_width, 28};
+constexpr Vec2 work_mark{portrait.left + 22, portrait.top + 22};
+constexpr double figure_margin = 10;
+constexpr double free_place_alpha = 0.3;
+constexpr int person_glyph = 27;
+
+std::string occupation_text(const OfficerRecord& officer) {
+    switch (officer.occupation()) {
+    case OfficerOccupation::production: return lang(string_append("production_", officer.area));
+    case OfficerOccupation::supply: return lang(string_append("officer_", officer.area));
+    case OfficerOccupation::research:
+    case OfficerOccupation::espionage: return lang(spelling(officer.area));
+    case OfficerOccupation::education: break;
+    }
+    return {};
+}
+
+} // namespace
+
+OfficerRow::OfficerRow(Ref<BunkerOfficer> officer, std::optional<FloorCategory> category)
+    : BtnLevelParent(row_height, category), my_officer(std::move(officer)) {}
+
+Vec2 OfficerRow::toggle_place() const {
+    return at(Vec2{column_width - row_margin - sprite::btn_medium.width / 2, portrait.centre().y});
+}
+
+void OfficerRow::draw_content(Canvas& canvas) const {
+    if (!my_officer) return draw_free_place(canvas);
+    const BunkerOfficer& officer = *my_officer;
+    draw_portrait(canvas, officer.skeleton, at(portrait));
+    draw_work_mark(canvas, officer);
+    draw_row_title(canvas, officer_find_name(officer), at(name_line), text_width);
+    draw_row_note(canvas, occupation_text(officer), at(occupation_line), text_width);
+
+    const int level = officer_get_level(officer);
+    draw_row_note(canvas, string_append(lang("ui_level_max"), ": ", level), at(level_line), text_width);
+    if (officer.occupation() != OfficerOccupation::production) return;
+    draw_progress_bar(canvas, at(level_bar), static_cast<double>(level) / officer_get_level_max(officer.occupation()));
+}
+
+void OfficerRow::draw_free_place(Canvas& canvas) const {
+    canvas.sprite_stretched(sprite::ui_storage_icon, at(portrait), {.alpha = free_place_alpha});
+    canvas.sprite(sprite::ui_glyphs, at(portrait).centre(), {.frame = person_glyph, .alpha = free_place_alpha});
+    draw_row_note(canvas, lang("ui_free_place"), at(Vec2{text_left, portrait.centre().y}), text_width);
+}
+
+void OfficerRow::draw_work_mark(Canvas& canvas, const BunkerOfficer& officer) const {
+    if (!officer.assigned_to_slot && !officer.is_learning) return;
+    constexpr double degrees_per_ms = -0.18;
+    canvas.sprite(sprite::officer_progress, at(work_mark),
+                  {.angle = officer.is_busy() ? running_ms() * degrees_per_ms : 0});
+}
+
+void draw_portrait(Canvas& canvas, const Skeleton& figure, Rect area) {
+    canvas.sprite_stretched(sprite::ui_storage_icon, area);
+    const double scale = (area.height - 2 * figure_margin) / figure.rig().height;
+    // Figures face left; mirrored, they look at their own text.
+    canvas.skeleton(figure, {area.centre().x, area.bottom() - figure_margin}, {.scale = {-scale, scale}});
+}
+
+} // namespace garrison

@@ -1,0 +1,53 @@
+#include "dialogs/living/resident_row.h"
+
+#include "dialogs/living/resident_details.h"
+#include "officers/bunker_officer.h"
+
+namespace garrison {
+namespace {
+
+/// A resident's toggle. Only one row opens at a time, and only one closes.
+class BunkerLivingBtnExtend final : public BtnExtend {
+public:
+    BunkerLivingBtnExtend(Vec2 position, ListRow& row) : BtnExtend(position, row), row(row) {}
+
+private:
+    void on_click() override {
+        const auto moves_the_same_way = [this](const BunkerLivingOfficer& other) {
+            return other.is_folding() && other.is_extended() != row.is_extended();
+        };
+        if (!first<BunkerLivingOfficer>(moves_the_same_way)) row.toggle();
+    }
+
+    ListRow& row;
+};
+
+std::optional<FloorCategory> away_category(const BunkerOfficer* officer) {
+    if (!officer || officer->current_floor == no_floor || officer->current_floor == officer->living_floor) return {};
+    switch (officer->occupation()) {
+    case OfficerOccupation::production: return FloorCategory::production;
+    case OfficerOccupation::supply: return FloorCategory::supply;
+    case OfficerOccupation::research: return FloorCategory::research;
+    case OfficerOccupation::espionage:
+    case OfficerOccupation::education: break;
+    }
+    return FloorCategory::education;
+}
+
+} // namespace
+
+BunkerLivingOfficer::BunkerLivingOfficer(BunkerOfficer* resident) : OfficerRow(resident, away_category(resident)) {
+    if (!resident) return;
+    btn_extend = attach<BunkerLivingBtnExtend>(toggle_place(), *this);
+    if (resident->occupation() == OfficerOccupation::production) {
+        add_extension<BunkerLivingOfficerSpecificationHeader>();
+        for (int course = 1; course <= grade_count; ++course) {
+            add_extension<BunkerLivingOfficerSpecification>(*resident, course);
+        }
+    } else if (resident->occupation() == OfficerOccupation::espionage) {
+        add_extension<BunkerLivingOfficerSpecificationEspionage>(resident->area);
+    }
+    add_extension<BunkerLivingOfficerButtonsPanel>(*resident);
+}
+
+} // namespace garrison

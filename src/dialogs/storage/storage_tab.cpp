@@ -1,0 +1,49 @@
+#include "dialogs/storage/storage_tab.h"
+
+#include "art/hud.h"
+#include "art/lookup.h"
+#include "dialogs/storage/storage_row.h"
+#include "foundation/layout.h"
+#include "foundation/widgets/header.h"
+
+namespace garrison {
+namespace {
+
+constexpr int row_stagger = frames(0.1);
+
+/// The tabs stand side by side under the header.
+Vec2 tab_place(UnitType type) {
+    const Sprite& tab = sprite::ui_tab;
+    return {column_left() + (static_cast<int>(type) + 0.5) * tab.width, content_area().top + padding + tab.height / 2};
+}
+
+} // namespace
+
+BunkerUiStorageTab::BunkerUiStorageTab(UnitType type)
+    : BunkerUiTab(tab_place(type), *find_sprite(spelling(type))), type(type) {
+    depth = -1;
+    for (int grade = 1; grade <= grade_count; ++grade) {
+        auto& row = create_child<BtnLevelStorage>(*this, unit_of(type, grade));
+        row.set_depth(depth);
+        row.place({row.x, box().bottom() + padding / 2 + (grade - 0.5) * BtnLevelStorage::row_height});
+        rows.emplace_back(row);
+    }
+    slide_rows_in();
+}
+
+void BunkerUiStorageTab::select(bool chosen) {
+    selected = chosen;
+    for (const Ref<BtnLevelStorage>& row : rows) row->show(chosen);
+}
+
+void BunkerUiStorageTab::slide_rows_in() {
+    for (const Ref<BtnLevelStorage>& row : rows) {
+        if (!row->is_sliding()) row->slide_in(row_stagger * (grade_of(row->name) - 1));
+    }
+}
+
+void BunkerUiStorageTab::on_click() {
+    for (BunkerUiStorageTab& tab : all<BunkerUiStorageTab>()) tab.select(&tab == this);
+}
+
+} // namespace garrison
