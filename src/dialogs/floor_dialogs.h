@@ -9,6 +9,7 @@ class FloorDialogs final : public DialogPort {
 public:
     void show_dialog(BunkerView view) override;
     void refresh_dialog(BunkerView view) override;
+    void refresh_storage_tabs() override;
 };
 
 } // namespace garrison

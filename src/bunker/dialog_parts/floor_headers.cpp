@@ -16,14 +16,14 @@ Vec2 banner_top() { return {screen_centre().x, sprite::statusbar_bg.height + spr
 
 } // namespace
 
-BunkerUiLivingHeader::BunkerUiLivingHeader(std::string title, Callback close)
+BunkerUiLivingHeader::BunkerUiLivingHeader(std::string title, Callback close, int free_places)
     : Header(std::move(title), std::move(close)) {
-    attach<BtnNextLevel>(left_place(), -1);
+    attach<BtnNextLevel>(left_place(free_places), -1);
     attach<BtnNextLevel>(right_place(), 1);
 }
 
 BunkerUiEducationOverlay::BunkerUiEducationOverlay(std::string title, Callback close)
-    : BunkerUiLivingHeader(std::move(title), std::move(close)), question(lang("ui_education_question")) {}
+    : BunkerUiLivingHeader(std::move(title), std::move(close), 1), question(lang("ui_education_question")) {}
 
 Rect BunkerUiEducationOverlay::rows_area() const {
     const double top = banner_top().y + sprite::ui_education_banner.height;

@@ -30,7 +30,8 @@ bool start_course(BunkerLevel& floor, int place, int course) {
     const EducationRow* row = pupil && !pupil->is_learning ? course_on_offer(*pupil, course) : nullptr;
     if (!row) return false;
     const bool started = purchase(row->price, [&] {
-        if (!officer_is_up_to_date(*pupil, row->education_id)) return level_educate(floor, place + 1, row->education_id);
+        if (!officer_is_up_to_date(*pupil, row->education_id))
+            return level_educate(floor, place + 1, row->education_id);
         show_hint(modal_y(), lang("hint_officer_educated", lang(row->education_name)));
         return false;
     });

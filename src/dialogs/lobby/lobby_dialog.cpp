@@ -5,7 +5,6 @@
 #include "dialogs/frame/row_drawing.h"
 #include "floors/supplies.h"
 #include "foundation/ports/tutorial_port.h"
-#include "foundation/text/conversions.h"
 #include "foundation/text/lang.h"
 #include "foundation/widgets/progress_bar.h"
 

@@ -42,7 +42,7 @@ void draw_stat(Canvas& canvas, Vec2 left, int icon, std::string_view label_key, 
     draw_fitted(canvas, sprite::icon_stats,
                 Rect::centred(left + Vec2{stat_icon_size / 2, 0}, stat_icon_size, stat_icon_size), {.frame = icon});
     draw_row_note(canvas, lang(label_key) + ":", left + Vec2{stat_icon_size + padding, 0}, stat_label_width);
-    canvas.text(_string(value), left + Vec2{middle.width - 2 * padding, 0}, font::bunker_big,
+    canvas.text(std::to_string(round_to_int(value)), left + Vec2{middle.width - 2 * padding, 0}, font::bunker_big,
                 {.halign = HAlign::right});
 }
 
