@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "engine/world.h"
+#include "floors/unlocks.h"
 #include "foundation/ports/progress_port.h"
 #include "foundation/saves/handler_io.h"
 #include "foundation/saves/io.h"
@@ -38,7 +39,7 @@ void loader_perform_step(LoadingStep step) {
 
     case LoadingStep::tutorial: break;
 
-    case LoadingStep::unlocked_items: break;
+    case LoadingStep::unlocked_items: create<UnlockManager>(); break;
 
     case LoadingStep::sound: create<SoundManager>(); break;
     case LoadingStep::first_spare:

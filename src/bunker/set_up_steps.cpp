@@ -18,6 +18,7 @@
 #include "officers/arrivals.h"
 #include "officers/lift.h"
 #include "officers/next_officer_button.h"
+#include "officers/placement.h"
 #include "officers/places.h"
 
 namespace garrison {

@@ -32,7 +32,7 @@ public:
     /// Opens the training dialog with its hint at hiring a teacher.
     void open_teacher_hint();
 
-    /// Shows or hides it with its buttons and its officers.
+    /// Shows or hides it with its buttons. Its officers follow by themselves.
     void set_visible(bool shown);
     /// Shows the buttons that have something to show, packed from the right edge.
     void refresh_buttons();
@@ -50,7 +50,7 @@ private:
     void on_draw(Canvas& canvas) const override;
     void on_draw_end(Canvas& canvas) const override;
 
-    bool pointer_on_own_button() const;
+    bool pointer_on_button() const;
     void draw_room(Canvas& canvas, double shown_width) const;
     void draw_storage_bar(Canvas& canvas) const;
     void draw_population(Canvas& canvas) const;

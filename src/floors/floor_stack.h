@@ -41,6 +41,9 @@ BunkerLevel* level_get_next(const BunkerLevel& floor, int direction);
 
 void level_unpress();
 
+/// Where a popup or hint about the floor rests: at its middle, or as near as keeps the panel on the display.
+double level_panel_y(const BunkerLevel& floor);
+
 /// The floor that the open dialog serves.
 Ref<BunkerLevel>& caller();
 

@@ -28,8 +28,6 @@ std::vector<Arrival> officer_get_spawned(int count);
 
 /// The seconds until the nth officer of one area arrives.
 double officer_spawn_time(int n);
-/// How many officers of an area exist.
-int officer_spawn_count(OfficerArea area);
 
 /// Watches the timers on the bunker screen and lets one officer in at a time.
 class BunkerSpawnManager final : public Actor {

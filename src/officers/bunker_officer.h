@@ -36,6 +36,7 @@ private:
     void on_press() override;
     void on_click() override;
     void on_begin_step() override;
+    void on_end_step() override;
     void on_draw(Canvas& canvas) const override;
 
     void enter(OfficerAnimationState state);
@@ -44,6 +45,7 @@ private:
     void board(BunkerLift& lift);
     void ride(BunkerLift& lift);
     void enter_level(BunkerLift& lift);
+    /// Frees the lift and the selection, as far as they are its own.
     void leave_lift();
 
     void start_breathing();
@@ -51,10 +53,10 @@ private:
     void walk_to(double goal);
     /// Moves on by a frame's way; true once it is there.
     bool walk();
-    bool is_squeezed() const;
     const BunkerLevel* floor_at_door() const;
 
     double move_to_x = 0;
+    bool left_to_right = false;
     int wait = 0; ///< Frames left to idle.
     double icon_rotation = 0;
 };

@@ -1,6 +1,7 @@
 #include "officers/officer_kind.h"
 
 #include "art/rigs.h"
+#include "engine/canvas.h"
 #include "engine/skeleton.h"
 
 namespace garrison {
@@ -63,6 +64,11 @@ Skeleton officer_figure(OfficerArea area) {
     figure.set_skin(officer_skin(area));
     figure.play(idle_animation(occupation_of(area)), 0);
     return figure;
+}
+
+void draw_officer_portrait(Canvas& canvas, OfficerArea area, const Rect& frame) {
+    const Skeleton figure = officer_figure(area);
+    canvas.skeleton(figure, {frame.centre().x, frame.bottom()}, {.scale = frame.height / figure.rig().height});
 }
 
 std::string_view officer_skin(OfficerArea area) { return areas[area].skin; }

@@ -8,7 +8,9 @@
 
 namespace garrison {
 
+class Canvas;
 class Skeleton;
+struct Rect;
 
 /// Officers of the occupation `education` are teachers.
 enum class OfficerOccupation { production, supply, research, espionage, education };
@@ -54,6 +56,8 @@ std::optional<OfficerArea> area_working_on(BuildingIdentifier floor);
 
 /// An idle figure in the look of an area.
 Skeleton officer_figure(OfficerArea area);
+/// Draws that figure as tall as `frame`, standing on its lower edge.
+void draw_officer_portrait(Canvas& canvas, OfficerArea area, const Rect& frame);
 std::string_view officer_skin(OfficerArea area);
 std::string_view idle_animation(OfficerOccupation occupation);
 

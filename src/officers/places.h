@@ -25,6 +25,10 @@ std::vector<BunkerOfficer*> level_officers(const BunkerLevel& floor);
 std::optional<int> level_find_index(const BunkerLevel& floor, const OfficerRecord& officer);
 std::optional<int> level_find_first_free(const BunkerLevel& floor);
 bool level_contains_officer_slotless(const BunkerLevel& floor);
+/// Whether the floor has an unassigned officer, or one of these names is free or has a work slot.
+bool level_contains_officer_jobless(const BunkerLevel& floor, const std::vector<std::string>& names);
+/// Those who stand in the two places of a work slot, whether or not they serve it.
+std::vector<BunkerOfficer*> level_officers_at_slot(const BunkerLevel& floor, int slot);
 
 bool level_is_empty(const BunkerLevel& floor);
 /// Whether every place is taken, by others than `officer`.
@@ -48,15 +52,13 @@ void level_attach_officer_at(BunkerLevel& floor, BunkerOfficer& officer, std::op
 /// Takes an officer off a floor and out of its work slot. Its home keeps its place unless `forced`.
 void level_remove_officer_from(BunkerLevel& floor, BunkerOfficer& officer, bool forced);
 
-/// Moves one of the floor's unassigned officers into a place of a work slot. False when a worker holds that place.
+/// Moves one of the floor's unassigned officers into a place of a work slot. False when a worker holds that place
+/// or the officer has been called to the lift.
 bool level_seat_officer(BunkerLevel& floor, BunkerOfficer& officer, int place);
 
 /// Moves the free places to the back.
 void level_defrag_officer_list(BunkerLevel& floor);
-/// Frees the places of officers who are gone or listed twice, and lists those who have no work slot.
+/// Frees the places and courses of officers who are gone or listed twice.
 void level_check_places(BunkerLevel& floor);
-
-/// Stands every loaded officer where it belongs.
-void officers_assign_to_levels();
 
 } // namespace garrison

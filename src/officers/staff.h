@@ -45,6 +45,8 @@ void officer_dismiss(BunkerOfficer& officer);
 int officers_all_count();
 /// All but the homeless teachers.
 int officers_all_get_countable();
+/// How many officers of an area exist.
+int officer_spawn_count(OfficerArea area);
 /// Those who consume supplies: neither agents nor teachers.
 int supply_officers();
 

@@ -10,6 +10,7 @@ class BunkerLevel;
 class BunkerOfficer;
 struct EducationRow;
 struct OfficerRecord;
+struct WorkSlot;
 
 // Training floors. A production officer has three courses, one for each grade of its unit; a supply officer has its
 // trade. Courses and pupils count from 1, and pupil n stands in place n - 1.
@@ -18,6 +19,7 @@ struct OfficerRecord;
 const EducationRow* education_row(int education_id);
 const EducationRow* education_row(std::string_view name, int level);
 
+std::string_view trade_of(SupplyResource resource);
 /// The officer's unit type or trade; empty when it has no course.
 std::string education_get_category(const OfficerRecord& officer);
 int education_get_level(const OfficerRecord& officer, int course);
@@ -29,6 +31,9 @@ const EducationRow* education_get_map(const OfficerRecord& officer, int course);
 /// The premium that finishes a whole course at once; 0 when the table lacks it.
 int education_coins_finish(std::string_view name, int level);
 
+/// Starts a course for the officer in the slot's place, on a training or espionage floor. Null when refused.
+WorkSlot* level_start_course(BunkerLevel& floor, int slot, int education_id);
+
 /// Starts a pupil's course with the teacher of its place. False when refused; otherwise the caller pays.
 bool level_educate(BunkerLevel& floor, int pupil, int education_id);
 
@@ -39,5 +44,7 @@ BunkerOfficer& level_add_teacher(BunkerLevel& floor, int position, OfficerArea a
 
 /// Whether an officer other than a teacher stands on the floor.
 bool level_has_students(const BunkerLevel& floor);
+/// How many pupils its teachers can take.
+int level_pupil_capacity(const BunkerLevel& floor);
 
 } // namespace garrison

@@ -15,6 +15,11 @@ void WorkSlot::start(std::string job, double seconds) {
     timestamp = now().plus_seconds(seconds);
 }
 
+void WorkSlot::clear() {
+    *this = {};
+    timestamp = now();
+}
+
 bool WorkSlot::tick() {
     if (state != SlotState::processing) return false;
     time_remaining = seconds_until(timestamp);

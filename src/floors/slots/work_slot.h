@@ -25,6 +25,7 @@ struct WorkSlot {
     int education_level = 0; ///< The level that the course leads to.
 
     void start(std::string job, double seconds);
+    void clear();
     /// Reads the clock. True the one time that it finds the job finished.
     bool tick();
     /// Gives the job a new length and keeps the share that is already done.

@@ -1,0 +1,254 @@
+#include "officers/bunker_officer.h"
+
+#include "art/fonts.h"
+#include "art/hud.h"
+#include "engine/runtime.h"
+#include "floors/bunker_level.h"
+#include "floors/depths.h"
+#include "floors/floor_stack.h"
+#include "foundation/buttons/hud_overlay.h"
+#include "foundation/globals.h"
+#include "foundation/layout.h"
+#include "foundation/modals/popup.h"
+#include "foundation/motion/tween.h"
+#include "foundation/ports/bunker_port.h"
+#include "foundation/ports/tutorial_port.h"
+#include "foundation/text/lang.h"
+#include "officers/lift.h"
+#include "officers/places.h"
+#include "officers/staff.h"
+
+#include <algorithm>
+
+namespace garrison {
+namespace {
+
+using State = OfficerAnimationState;
+
+constexpr double walking_speed = 120.0 / frame_rate;
+constexpr double walkway_y = command_centre_y + 244;
+constexpr double cabin_width = 168;
+constexpr double feet_y = floor_height - 21; ///< Below the top of a floor or of the lift.
+constexpr double wall_clearance = 2 * padding + 65;
+constexpr double stroll_range = floor_width - 2 * wall_clearance;
+constexpr double door_reach = 17;
+
+/// The broad production officers squeeze into the lift and stay like that.
+constexpr std::string_view squeeze = "quetschie";
+constexpr int squeezed_frame = frames(0.25);
+
+double stroll_left() { return floor_x() + wall_clearance; }
+
+} // namespace
+
+BunkerOfficer::BunkerOfficer(OfficerRecord record)
+    : Figure({}, officer_figure(record.area).rig()), Pressable(*this, ButtonFamily::none),
+      OfficerRecord(std::move(record)) {
+    skeleton = officer_figure(area);
+    depth = is_teacher() ? floor_depth::teacher : floor_depth::officer;
+    visible = globals().current_view == BunkerView::floors;
+}
+
+BunkerLevel* BunkerOfficer::my_floor() const { return level_find(current_floor); }
+
+void BunkerOfficer::stand_on(const BunkerLevel& floor) {
+    move_to({stroll_left() + rng().real(0, stroll_range), floor.y + feet_y});
+    enter(State::breath);
+}
+
+void BunkerOfficer::arrive() {
+    staff().officer_new = *this;
+    move_to({screen_width() + width(), walkway_y});
+    enter(State::create);
+}
+
+void BunkerOfficer::select() {
+    if (is_busy() || is_teacher() || !my_floor()) return;
+    if (officer_active() == this) {
+        staff().officer_active = nullptr;
+        enter(State::enter_level);
+    } else if (!officer_selected()) {
+        staff().officer_active = *this;
+        enter(State::wait_for_lift);
+    }
+}
+
+void BunkerOfficer::refresh_look() { skeleton.set_skin(officer_skin(area)); }
+
+bool BunkerOfficer::press_rule(bool /*family_allows*/) const {
+    const GameGlobals& state = globals();
+    if (is_teacher() || is_learning || popup_open() || state.extend || ui_hit_element()) return false;
+    return state.current_view == BunkerView::floors &&
+           (!state.tutorial || tutorial_awaits(TutorialStep::select_officer));
+}
+
+void BunkerOfficer::on_press() { play_sound(SoundId::officer_tap, 1); }
+
+void BunkerOfficer::on_click() {
+    if (popup_open()) return;
+    tutorial_trigger();
+    const bool lift_taken = lift_rider() || (officer_new() && officer_selected());
+    if (!lift_taken) {
+        select();
+    } else if (officer_active() != this && my_floor()) {
+        show_hint(level_panel_y(*my_floor()), lang("hint_officer_needs_lift"));
+    }
+}
+
+void BunkerOfficer::on_begin_step() {
+    icon_rotation -= 1;
+    if (!globals().initialized_bunker) return;
+    BunkerLift* lift = transporting_lift();
+    if (!lift) return;
+    switch (animation_state) {
+    case State::create:
+        if (walk()) enter(State::wait_for_lift);
+        break;
+    case State::wait_for_lift: wait_for_lift(*lift); break;
+    case State::walk_to_lift: walk_to_lift(*lift); break;
+    case State::stay_in_lift: ride(*lift); break;
+    case State::enter_level: enter_level(*lift); break;
+    case State::breath:
+        if (visible && --wait <= 0) enter(State::walk_in_level);
+        break;
+    case State::walk_in_level:
+        if (visible && walk()) enter(State::breath);
+        break;
+    case State::dismissed:
+        if (walk()) officer_destroy(*this);
+        break;
+    }
+}
+
+void BunkerOfficer::on_end_step() {
+    const BunkerLevel* floor = my_floor();
+    visible = floor ? floor->visible : globals().current_view == BunkerView::floors;
+    // The lift has moved since this frame began.
+    if (animation_state != State::stay_in_lift) return;
+    if (const BunkerLift* lift = transporting_lift()) y = std::max(walkway_y, lift->y + feet_y);
+}
+
+void BunkerOfficer::on_draw(Canvas& canvas) const {
+    canvas.skeleton(skeleton, position(), {.scale = {left_to_right ? -1.0 : 1.0, 1}});
+    if (const BunkerLevel* floor = floor_at_door()) floor->draw_door(canvas);
+    const Vec2 label{x, y - height() - padding};
+    officer_draw_name(canvas, *this, label);
+    if (is_busy())
+        canvas.sprite(sprite::officer_progress, label + Vec2{width() / 2 + padding, 4 * padding},
+                      {.angle = icon_rotation});
+}
+
+void BunkerOfficer::enter(State state) {
+    animation_state = state;
+    skeleton.speed = 1;
+    switch (state) {
+    case State::create: walk_to(column_left() + cabin_width + width() / 2 + padding); break;
+    case State::wait_for_lift: skeleton.play(idle_animation(occupation())); break;
+    case State::walk_to_lift: walk_to(transporting_lift()->box().centre().x); break;
+    case State::stay_in_lift:
+        if (skeleton.animation() != squeeze) skeleton.play(idle_animation(occupation()));
+        break;
+    case State::enter_level: walk_to(floor_x() + floor_width / 5); break;
+    case State::breath: start_breathing(); break;
+    case State::walk_in_level: start_stroll(); break;
+    case State::dismissed:
+        leave_lift();
+        old_floor = no_floor;
+        walk_to(screen_width() + width());
+        break;
+    }
+}
+
+void BunkerOfficer::wait_for_lift(BunkerLift& lift) {
+    if (lift.my_officer()) return;
+    if (is_newcomer()) {
+        if (officer_selected() || !level_is_lobby_empty()) return;
+        staff().officer_active = staff().officer_new = *this;
+    }
+    lift.move_to_floor(current_floor);
+    enter(State::walk_to_lift);
+}
+
+void BunkerOfficer::walk_to_lift(BunkerLift& lift) {
+    const bool arrived = walk();
+    if (occupation() == OfficerOccupation::production && x <= lift.x) {
+        skeleton.play(squeeze);
+        skeleton.hold_at(squeezed_frame);
+    }
+    if (arrived && !lift.is_moving()) board(lift);
+}
+
+void BunkerOfficer::board(BunkerLift& lift) {
+    lift.carry(*this);
+    enter(State::stay_in_lift);
+    BunkerLevel* floor = my_floor();
+    if (!floor) {
+        lift.deliver_to(lobby_floor);
+        return;
+    }
+    level_remove_officer_from(*floor, *this, false);
+    if (globals().tutorial && globals().tutorial_step == TutorialStep::ride_lift)
+        globals().tutorial_step_enabled = true;
+    // Scrolling under an open panel would carry that off the display.
+    if (bunker_is_full() && !popup_open()) {
+        show_level(old_floor);
+        show_hint(level_panel_y(*floor), lang("hint_bunker_full"), Callback(*this, show_dismiss_info));
+    }
+}
+
+void BunkerOfficer::ride(BunkerLift& lift) {
+    if (lift.reached_goal()) enter(is_dismissed ? State::dismissed : State::enter_level);
+}
+
+void BunkerOfficer::enter_level(BunkerLift& lift) {
+    if (!walk()) return;
+    leave_lift();
+    enter(rng().chance(0.5) ? State::breath : State::walk_in_level);
+    if (my_floor()) return;
+    BunkerLevel* floor = level_find(lift.move_to_floor_number());
+    if (floor) level_attach_officer_at(*floor, *this, level_find_first_free(*floor));
+}
+
+void BunkerOfficer::leave_lift() {
+    if (officer_active() == this) staff().officer_active = nullptr;
+    if (officer_new() == this) staff().officer_new = nullptr;
+    if (lift_rider() == this) transporting_lift()->carry(nullptr);
+}
+
+void BunkerOfficer::start_breathing() {
+    skeleton.play(idle_animation(occupation()));
+    skeleton.speed = rng().real(0.9, 1.1);
+    wait = frames(skeleton.duration() * skeleton.speed);
+}
+
+/// Half of the strolls lead back to the door.
+void BunkerOfficer::start_stroll() {
+    const double share = rng().chance(0.5) ? 0 : rng().real(0.2, 0.8);
+    walk_to(std::round(stroll_left() + share * stroll_range));
+}
+
+void BunkerOfficer::walk_to(double goal) {
+    move_to_x = goal;
+    left_to_right = goal > x;
+    skeleton.play("walk");
+}
+
+bool BunkerOfficer::walk() { return move_towards(x, move_to_x, walking_speed); }
+
+/// The floor whose door frame it is passing, or null.
+const BunkerLevel* BunkerOfficer::floor_at_door() const {
+    if (x - width() / 2 > floor_x() + door_reach) return nullptr;
+    if (my_floor() || animation_state != State::enter_level) return my_floor();
+    return level_find(transporting_lift()->move_to_floor_number());
+}
+
+void officer_draw_name(Canvas& canvas, const OfficerRecord& officer, Vec2 centre) {
+    constexpr double text_scale = 0.9;
+    const Font& font = font::bunker_small;
+    const std::string name = officer_find_name(officer);
+    const Rect label = Rect::centred(centre, font.width(name) * text_scale + 2 * padding, font.size + padding);
+    canvas.rounded_rect(label, label.height / 2, white, 0.7);
+    canvas.text(name, centre, font, {.scale = text_scale, .colour = black});
+}
+
+} // namespace garrison
