@@ -11,6 +11,8 @@ namespace garrison {
 
 /// What a row keeps clear at its left and right edges.
 inline constexpr double row_margin = 28;
+/// The size of a row's labelled button.
+inline constexpr Vec2 row_button_size{220, 76};
 
 /// A category's frame of `sprite::ui_category_strip` and `sprite::floor_categories`.
 int category_frame(FloorCategory category);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "dialogs/add_floor/build_offers.h"
+#include "dialogs/frame/btn_level_parent.h"
+#include "dialogs/frame/int_bunker_level.h"
+#include "foundation/buttons/btn_plate.h"
+#include "foundation/motion/pulse.h"
+
+namespace garrison {
+
+/// The second step of building: the kinds of floor in the chosen category. Closing it leads back to the first.
+class InitBunkerLevelAddSelection final : public IntBunkerLevel {
+public:
+    InitBunkerLevelAddSelection() : IntBunkerLevel(BunkerView::add_selection) {}
+
+    void close_dialog() override;
+
+private:
+    void build_dialog() override;
+};
+
+/// One kind of floor with the price and the building time of its next copy.
+class BtnLevelSelection final : public BtnLevelParent {
+public:
+    BtnLevelSelection(const BuildOffer& offer, double height, bool is_new);
+
+    const BuildOffer offer;
+
+private:
+    void on_step() override { unlock_scale.step(); }
+    void draw_content(Canvas& canvas) const override;
+
+    bool is_new;
+    Pulse unlock_scale;
+};
+
+/// Buys its row's floor.
+class BtnLevelSelectionBuild final : public BtnPlate {
+public:
+    BtnLevelSelectionBuild(Vec2 position, const BuildOffer& offer);
+
+    const BuildOffer offer;
+
+private:
+    bool press_rule(bool family_allows) const override;
+    void on_click() override;
+};
+
+} // namespace garrison

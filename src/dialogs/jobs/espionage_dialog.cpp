@@ -1,0 +1,23 @@
+#include "dialogs/jobs/espionage_dialog.h"
+
+#include "dialogs/frame/row_drawing.h"
+#include "foundation/text/lang.h"
+
+namespace garrison {
+namespace {
+
+constexpr double common_top = 10;
+constexpr Vec2 description_left{row_margin, 302};
+
+} // namespace
+
+void InitBunkerLevelEspionage::build_dialog() { add_job_rows<BtnLevelEspionage>(numbered_floor_name()); }
+
+BtnLevelEspionage::BtnLevelEspionage(BunkerLevel& floor, const JobOffer& offer)
+    : JobRow(floor, offer, plain_height, common_top) {}
+
+void BtnLevelEspionage::draw_details(Canvas& canvas) const {
+    draw_row_note(canvas, lang(offer.name + "_description"), at(description_left), column_width - 2 * row_margin);
+}
+
+} // namespace garrison

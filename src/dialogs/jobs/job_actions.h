@@ -1,0 +1,27 @@
+#pragma once
+
+#include "dialogs/jobs/job_offer.h"
+
+// What the player can do with a job offer, with or without its dialog. For finishing and collecting see payment.h.
+
+namespace garrison {
+
+class BunkerOfficer;
+
+/// The places on the floor whose officers serve a slot: two, or one on the espionage floor.
+std::vector<int> slot_places(const BunkerLevel& floor, int slot);
+bool slot_is_staffed(const BunkerLevel& floor, int slot);
+/// The floor's officers who wait for a work slot, longest first.
+std::vector<BunkerOfficer*> slot_candidates(const BunkerLevel& floor);
+
+/// The seconds that the job would take with the officers who are seated now.
+double job_duration(const BunkerLevel& floor, const JobOffer& offer);
+
+/// Gives a candidate one of the slot's places; it joins a running job at once. False when the place is taken.
+bool seat_officer(BunkerLevel& floor, const JobOffer& offer, BunkerOfficer& officer, int place);
+
+/// Pays and starts the job in its free, staffed slot. False when that cannot be done: the player is then told of
+/// missing money or supplies.
+bool start_job(BunkerLevel& floor, const JobOffer& offer);
+
+} // namespace garrison

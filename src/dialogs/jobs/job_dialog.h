@@ -1,0 +1,28 @@
+#pragma once
+
+#include "dialogs/frame/int_bunker_level.h"
+#include "dialogs/jobs/job_offer.h"
+
+namespace garrison {
+
+/// The dialog of a floor whose work slots do jobs: floor arrows, and a JobRow for each of its offers.
+class JobDialog : public IntBunkerLevel {
+public:
+    /// The times of running jobs glide from what the old rows showed.
+    void refresh() override;
+
+protected:
+    using IntBunkerLevel::IntBunkerLevel;
+
+    template <class Row>
+    void add_job_rows(std::string title) {
+        add_floor_header(std::move(title));
+        for (const JobOffer& offer : job_offers(floor())) add_row<Row>(floor(), offer);
+    }
+
+private:
+    void on_step() override;
+    void add_floor_header(std::string title);
+};
+
+} // namespace garrison

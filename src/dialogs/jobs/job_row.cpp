@@ -1,0 +1,80 @@
+#include "dialogs/jobs/job_row.h"
+
+#include "dialogs/frame/row_drawing.h"
+#include "dialogs/jobs/btn_level_perform.h"
+#include "dialogs/jobs/job_actions.h"
+#include "dialogs/jobs/officer_picker.h"
+#include "floors/bunker_level.h"
+#include "foundation/ports/dialog_port.h"
+#include "foundation/text/lang.h"
+
+namespace garrison {
+namespace {
+
+constexpr Vec2 name_left{row_margin, 44};
+constexpr double name_width = 430;
+constexpr Vec2 picture_centre{row_margin + 85, 165};
+constexpr double picture_size = 170;
+constexpr Vec2 detail_left{218, 108};
+constexpr Vec2 price_left{218, 165};
+constexpr Vec2 time_left{218, 222};
+constexpr Vec2 places_centre{582, 106};
+constexpr double place_spacing = 116;
+constexpr Vec2 perform_centre{582, 212};
+
+constexpr double time_swell = 0.25;
+
+} // namespace
+
+JobRow::JobRow(BunkerLevel& floor, JobOffer offer, double height, double top)
+    : BtnLevelParent(height, floor.building_category()), offer(std::move(offer)), my_level(floor), top(top) {
+    // A job that is under way can always be finished and collected.
+    if (state() == SlotState::idle) {
+        if (this->offer.exhausted) mark_exhausted();
+        require_level(this->offer.level_available);
+    }
+    if (available()) create_row_buttons();
+}
+
+SlotState JobRow::state() const { return floor().slot(offer.slot).state; }
+
+double JobRow::shown_time() const {
+    if (state() == SlotState::idle) return job_duration(floor(), offer);
+    return std::round(std::lerp(old_time, floor().slot(offer.slot).time_remaining, time_easing.eased()));
+}
+
+void JobRow::ease_time_from(double seconds) {
+    if (state() != SlotState::processing) return;
+    old_time = seconds;
+    time_easing = {.length = frames(0.9), .curve = EasingCurve::sine_in_out};
+}
+
+void JobRow::refresh_its_dialog() const { refresh_dialog(floor().kind().view); }
+
+Vec2 JobRow::detail_line() const { return in_common_part(detail_left); }
+
+void JobRow::draw_level(Canvas& canvas) const {
+    draw_row_note(canvas, string_append(lang("ui_level"), " ", offer.level + 1), detail_line(), line_width);
+}
+
+void JobRow::draw_content(Canvas& canvas) const {
+    draw_row_title(canvas, lang(offer.name), in_common_part(name_left), name_width);
+    draw_item_box(canvas, offer.name, Rect::centred(in_common_part(picture_centre), picture_size, picture_size));
+    draw_row_price(canvas, offer.price, in_common_part(price_left), line_width);
+    draw_row_time(canvas, shown_time(), in_common_part(time_left), line_width,
+                  1 + time_swell * (1 - time_easing.eased()));
+    draw_details(canvas);
+}
+
+void JobRow::create_row_buttons() {
+    const std::vector<int> places = slot_places(floor(), offer.slot);
+    const double middle = (places.front() + places.back()) / 2.0;
+    for (const int place : places) {
+        attach<BtnOfficerSelect>(in_common_part(places_centre + Vec2{(place - middle) * place_spacing, 0}), *this, place);
+    }
+    const bool awaits_agent =
+        floor().kind().work == Work::espionage && state() == SlotState::idle && !slot_is_staffed(floor(), offer.slot);
+    if (!awaits_agent) attach<BtnLevelPerform>(in_common_part(perform_centre), *this);
+}
+
+} // namespace garrison

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "dialogs/frame/btn_level_parent.h"
+#include "dialogs/jobs/job_offer.h"
+#include "floors/slots/work_slot.h"
+
+namespace garrison {
+
+/// The row of one work slot: its job's name, picture, price and time, its officers' places and its perform button.
+/// Subtypes draw what is particular to their kind of job.
+class JobRow : public BtnLevelParent {
+public:
+    /// Three rows of this height fill a dialog.
+    static constexpr double plain_height = 353;
+
+    BunkerLevel& floor() const { return *my_level; }
+    SlotState state() const;
+    /// The seconds left of a running job, or how long the next would take.
+    double shown_time() const;
+    /// Lets a running job's time glide there from another value.
+    void ease_time_from(double seconds);
+    /// Builds the whole dialog again, which ends this row.
+    void refresh_its_dialog() const;
+
+    const JobOffer offer;
+
+protected:
+    /// The `top` that centres the common part in a row of the plain height.
+    static constexpr double centred_top = 36;
+
+    /// The common part is about 270 high and begins `top` below the row's upper edge.
+    JobRow(BunkerLevel& floor, JobOffer offer, double height, double top = 0);
+
+    virtual void draw_details(Canvas& canvas) const = 0;
+
+    /// The free line beside the picture, above the price and the time.
+    Vec2 detail_line() const;
+    static constexpr double line_width = 244;
+    /// Writes the offer's level on that line, counted from 1.
+    void draw_level(Canvas& canvas) const;
+
+private:
+    void on_step() override { time_easing.step(); }
+    void draw_content(Canvas& canvas) const final;
+
+    void create_row_buttons();
+    Vec2 in_common_part(Vec2 offset) const { return at(offset + Vec2{0, top}); }
+
+    Ref<BunkerLevel> my_level;
+    double top;
+    double old_time = 0;
+    Tween time_easing;
+};
+
+} // namespace garrison

@@ -1,0 +1,73 @@
+#include "dialogs/jobs/production_dialog.h"
+
+#include "art/battle.h"
+#include "dialogs/jobs/property_bars.h"
+#include "floors/bunker_level.h"
+#include "floors/slots/slots.h"
+#include "foundation/modals/info.h"
+#include "foundation/saves/io.h"
+#include "foundation/text/lang.h"
+#include "foundation/widgets/drawing.h"
+#include "foundation/widgets/progress_bar.h"
+
+namespace garrison {
+namespace {
+
+constexpr double unit_row_height = 440;
+constexpr double health_y = 346;
+constexpr double force_y = 394;
+constexpr double column_gap = 24;
+constexpr double head_size = 72;
+constexpr Colour colour_alien{190, 104, 240};
+
+void explain_second_place_once() {
+    constexpr const char* shown_key = "showed_info_second_slot";
+    if (globals().tutorial || io_flag(Section::general, shown_key)) return;
+    show_info(lang("info_additional_slot"));
+    io_set(Section::general, shown_key, 1);
+}
+
+/// The player's bar takes the left half of the room and the alien's the right.
+Rect bar_of(ResearchParty party, Rect room) {
+    const double width = (room.width - column_gap) / 2;
+    return {party == ResearchParty::player ? room.left : room.right() - width, room.top, width, room.height};
+}
+
+void draw_head(Canvas& canvas, ProductPicture picture, Rect bar) {
+    const Rect head{bar.centre().x - head_size / 2, bar.top - head_size, head_size, head_size};
+    if (picture.sprite) draw_fitted(canvas, *picture.sprite, head, {.frame = picture.frame});
+}
+
+} // namespace
+
+void InitBunkerLevelProduction::build_dialog() {
+    if (floor().building_identifier == BuildingIdentifier::rocket_floor) {
+        add_job_rows<BtnLevelProduceObjectRocket>(floor_name());
+    } else {
+        add_job_rows<BtnLevelProduceObjectUnit>(floor_name());
+    }
+    explain_second_place_once();
+}
+
+BtnLevelProduceObjectUnit::BtnLevelProduceObjectUnit(BunkerLevel& floor, const JobOffer& offer)
+    : JobRow(floor, offer, unit_row_height) {}
+
+void BtnLevelProduceObjectUnit::draw_details(Canvas& canvas) const {
+    const UnitName unit = *parse<UnitName>(offer.name);
+    const auto draw_comparison = [&](UnitProperty property, double line_y) {
+        const Rect room = draw_property_label(canvas, property, at(Vec2{0, line_y}));
+        for (const ResearchParty party : {ResearchParty::player, ResearchParty::alien}) {
+            draw_progress_bar(canvas, bar_of(party, room),
+                              research_get_unit_property_factor(party, unit, property, offer.level),
+                              {.colour = party == ResearchParty::player ? col_green : colour_alien});
+        }
+        return room;
+    };
+    draw_level(canvas);
+    draw_comparison(UnitProperty::force, force_y);
+    const Rect upper_bars = draw_comparison(UnitProperty::health, health_y);
+    draw_head(canvas, product_picture(offer.name), bar_of(ResearchParty::player, upper_bars));
+    draw_head(canvas, {&sprite::alien_portraits, static_cast<int>(unit)}, bar_of(ResearchParty::alien, upper_bars));
+}
+
+} // namespace garrison

@@ -1,0 +1,19 @@
+#include "dialogs/jobs/supply_dialog.h"
+
+#include "dialogs/frame/row_drawing.h"
+#include "floors/bunker_level.h"
+#include "floors/slots/slots.h"
+#include "floors/supplies.h"
+#include "foundation/text/strings.h"
+
+namespace garrison {
+
+void InitBunkerLevelSupply::build_dialog() { add_job_rows<BtnLevelSupply>(numbered_floor_name()); }
+
+void BtnLevelSupply::draw_details(Canvas& canvas) const {
+    const ProductPicture resource = product_picture(spelling(*resource_of(floor().building_identifier)));
+    draw_row_value(canvas, *resource.sprite, resource.frame, string_append("+ ", supply_get_item_amount(offer.name)),
+                   detail_line(), line_width);
+}
+
+} // namespace garrison
