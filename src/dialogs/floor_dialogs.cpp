@@ -1,7 +1,13 @@
 #include "dialogs/floor_dialogs.h"
 
+#include "dialogs/add_floor/overview_dialog.h"
+#include "dialogs/add_floor/selection_dialog.h"
 #include "dialogs/education/education_dialog.h"
 #include "dialogs/frame/int_bunker_level.h"
+#include "dialogs/jobs/espionage_dialog.h"
+#include "dialogs/jobs/production_dialog.h"
+#include "dialogs/jobs/research_dialog.h"
+#include "dialogs/jobs/supply_dialog.h"
 #include "dialogs/living/living_dialog.h"
 #include "dialogs/lobby/lobby_dialog.h"
 #include "dialogs/storage/storage_dialog.h"
@@ -12,13 +18,13 @@ namespace {
 
 IntBunkerLevel* create_dialog(BunkerView view) {
     switch (view) {
-    case BunkerView::add_overview: break;
-    case BunkerView::add_selection: break;
-    case BunkerView::production: break;
-    case BunkerView::research: break;
-    case BunkerView::supply: break;
-    case BunkerView::espionage: break;
     case BunkerView::floors: break;
+    case BunkerView::add_overview: return &create<InitBunkerLevelAddOverview>();
+    case BunkerView::add_selection: return &create<InitBunkerLevelAddSelection>();
+    case BunkerView::production: return &create<InitBunkerLevelProduction>();
+    case BunkerView::research: return &create<InitBunkerLevelResearch>();
+    case BunkerView::supply: return &create<InitBunkerLevelSupply>();
+    case BunkerView::espionage: return &create<InitBunkerLevelEspionage>();
     case BunkerView::storage: return &create<InitBunkerLevelStorage>();
     case BunkerView::living: return &create<InitBunkerLevelLiving>();
     case BunkerView::education: return &create<InitBunkerLevelEducation>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/actor.h"
+#include "foundation/motion/pulse.h"
 #include "foundation/vocabulary/floors.h"
 
 #include <string>
@@ -38,6 +39,10 @@ int bunker_unlock_count(FloorCategory category);
 bool bunker_unlock_contains(BuildingIdentifier identifier);
 /// The player has seen the kind's badge.
 void bunker_unlock_delete(BuildingIdentifier identifier);
+
+/// The scale of the "new" badge.
+inline constexpr Pulse badge_pulse{
+    .from = 0.8, .to = 1, .leg = frames(0.75), .grow = EasingCurve::elastic_out, .shrink = EasingCurve::elastic_in};
 
 /// Draws the "new" badge inside the top right corner of a widget.
 void bunker_unlock_draw(Canvas& canvas, Rect widget, double scale = 1, double alpha = 1);

@@ -16,9 +16,9 @@ constexpr double mark_overhang = 10;
 using enum BuildingIdentifier;
 
 /// In the order of the frames of `sprite::officer_kinds`.
-constexpr std::array staffed_kinds{espionage_floor, research_floor_4, research_floor_3, research_floor_2, research_floor_1,
-                                   fighter_floor, tank_floor, ship_floor, rocket_floor, water_floor,
-                                   energy_floor, oxygen_floor, food_floor};
+constexpr std::array staffed_kinds{
+    espionage_floor, research_floor_4, research_floor_3, research_floor_2, research_floor_1, fighter_floor, tank_floor,
+    ship_floor,      rocket_floor,     water_floor,      energy_floor,     oxygen_floor,     food_floor};
 
 } // namespace
 

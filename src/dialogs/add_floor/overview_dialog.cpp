@@ -2,11 +2,9 @@
 
 #include "art/fonts.h"
 #include "art/icons.h"
-#include "dialogs/add_floor/badge_pulse.h"
 #include "dialogs/add_floor/build_offers.h"
 #include "dialogs/add_floor/floor_preview.h"
 #include "dialogs/frame/row_drawing.h"
-#include "floors/unlocks.h"
 #include "foundation/globals.h"
 #include "foundation/ports/bunker_port.h"
 #include "foundation/ports/tutorial_port.h"
@@ -45,7 +43,7 @@ void InitBunkerLevelAddOverview::build_dialog() {
 
 BtnLevelOverview::BtnLevelOverview(FloorCategory level_type)
     : BtnLevelParent(row_height), Pressable(*this, ButtonFamily::none), level_type(level_type),
-      is_new(bunker_unlock_count(level_type) > 0), unlock_scale(badge_pulse) {}
+      is_new(bunker_unlock_count(level_type) > 0) {}
 
 bool BtnLevelOverview::press_rule(bool /*family_allows*/) const {
     if (popup_open()) return false;

@@ -2,7 +2,7 @@
 
 #include "dialogs/frame/btn_level_parent.h"
 #include "dialogs/frame/int_bunker_level.h"
-#include "foundation/motion/pulse.h"
+#include "floors/unlocks.h"
 
 namespace garrison {
 
@@ -31,7 +31,7 @@ private:
     double shake_offset() const;
 
     bool is_new;
-    Pulse unlock_scale;
+    Pulse unlock_scale = badge_pulse;
     int shake_step = 0;
 };
 

@@ -1,10 +1,8 @@
 #include "dialogs/add_floor/selection_dialog.h"
 
-#include "dialogs/add_floor/badge_pulse.h"
 #include "dialogs/add_floor/floor_preview.h"
 #include "dialogs/frame/row_drawing.h"
 #include "floors/floor_kind.h"
-#include "floors/unlocks.h"
 #include "foundation/modals/info.h"
 #include "foundation/ports/bunker_port.h"
 #include "foundation/ports/tutorial_port.h"
@@ -52,8 +50,7 @@ void InitBunkerLevelAddSelection::build_dialog() {
 }
 
 BtnLevelSelection::BtnLevelSelection(const BuildOffer& offer, double height, bool is_new)
-    : BtnLevelParent(height, level_get_category(offer.copy.building_identifier)), offer(offer), is_new(is_new),
-      unlock_scale(badge_pulse) {
+    : BtnLevelParent(height, level_get_category(offer.copy.building_identifier)), offer(offer), is_new(is_new) {
     if (offer.is_already_built) mark_exhausted();
     require_level(offer.copy.building_level_available);
 

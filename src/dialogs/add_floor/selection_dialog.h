@@ -3,8 +3,8 @@
 #include "dialogs/add_floor/build_offers.h"
 #include "dialogs/frame/btn_level_parent.h"
 #include "dialogs/frame/int_bunker_level.h"
+#include "floors/unlocks.h"
 #include "foundation/buttons/btn_plate.h"
-#include "foundation/motion/pulse.h"
 
 namespace garrison {
 
@@ -31,7 +31,7 @@ private:
     void draw_content(Canvas& canvas) const override;
 
     bool is_new;
-    Pulse unlock_scale;
+    Pulse unlock_scale = badge_pulse;
 };
 
 /// Buys its row's floor.

@@ -70,7 +70,8 @@ void JobRow::create_row_buttons() {
     const std::vector<int> places = slot_places(floor(), offer.slot);
     const double middle = (places.front() + places.back()) / 2.0;
     for (const int place : places) {
-        attach<BtnOfficerSelect>(in_common_part(places_centre + Vec2{(place - middle) * place_spacing, 0}), *this, place);
+        attach<BtnOfficerSelect>(in_common_part(places_centre + Vec2{(place - middle) * place_spacing, 0}), *this,
+                                 place);
     }
     const bool awaits_agent =
         floor().kind().work == Work::espionage && state() == SlotState::idle && !slot_is_staffed(floor(), offer.slot);

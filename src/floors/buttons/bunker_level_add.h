@@ -1,7 +1,7 @@
 #pragma once
 
+#include "floors/unlocks.h"
 #include "foundation/buttons/button.h"
-#include "foundation/motion/pulse.h"
 
 namespace garrison {
 
@@ -19,8 +19,7 @@ private:
 
     Side side;
     bool is_new = false;
-    Pulse badge{
-        .from = 0.8, .to = 1, .leg = frames(0.75), .grow = EasingCurve::elastic_out, .shrink = EasingCurve::elastic_in};
+    Pulse badge = badge_pulse;
 };
 
 /// Opens the choice of a new floor.

@@ -28,11 +28,15 @@ void draw_strip(Canvas& canvas, Rect area, double length, Look look) {
 
 } // namespace
 
+void draw_progress_fill(Canvas& canvas, Rect area, double share, const BarStyle& style) {
+    const double filled = share > 0 ? std::round(area.width * std::min(share, 1.0)) : 0;
+    draw_strip(canvas, area, filled, {.frame = fill_frame, .tint = style.colour, .alpha = style.alpha});
+}
+
 void draw_progress_bar(Canvas& canvas, Rect area, double share, const BarStyle& style) {
     if (area.height <= 0) return;
-    const double filled = share > 0 ? std::round(area.width * std::min(share, 1.0)) : 0;
     draw_strip(canvas, area, area.width, {.frame = track_frame, .alpha = style.alpha});
-    draw_strip(canvas, area, filled, {.frame = fill_frame, .tint = style.colour, .alpha = style.alpha});
+    draw_progress_fill(canvas, area, share, style);
     if (style.label.empty()) return;
     const Font& font = font::bunker_small;
     canvas.text(style.label, area.centre(), font,
