@@ -2,6 +2,10 @@
 
 #include "app/init_global.h"
 #include "app/init_welcome.h"
+#include "campaign/map/init_map.h"
+#include "campaign/mission/init_mission.h"
+#include "campaign/result/init_result.h"
+#include "foundation/globals.h"
 #include "foundation/ports/ports.h"
 
 namespace garrison {
@@ -16,11 +20,11 @@ void populate(Screen screen) {
     case Screen::bunker: break;
     case Screen::sort: break;
 
-    case Screen::map: break;
-    case Screen::troops: break;
+    case Screen::map: create<InitMap>(); break;
+    case Screen::troops: create<InitMission>(globals().mission_id.value_or(1)); break;
 
     case Screen::fight: break;
-    case Screen::result: break;
+    case Screen::result: create<InitResult>(); break;
 
     case Screen::quests: break;
     case Screen::achievements: break;

@@ -15,7 +15,6 @@
 #include "foundation/screens/room_manager.h"
 #include "foundation/sound/sound.h"
 #include "foundation/text/lang.h"
-#include "foundation/widgets/ui_edges.h"
 
 #include <utility>
 
@@ -61,7 +60,6 @@ InitResult::InitResult() : Actor(screen_centre(), sprite::ui_panel), awaits_tuto
     globals().game_running = false;
     globals().move_to_bunker = globals().tutorial;
     show_status_bar(true);
-    create<UiEdges>();
     create_widgets(take_result());
     play_sound(result.won ? SoundId::battle_won : SoundId::battle_lost, 2);
     tutorial_trigger();
