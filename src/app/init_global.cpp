@@ -4,6 +4,7 @@
 #include "engine/runtime.h"
 #include "foundation/buttons/buttons_handler.h"
 #include "foundation/screens/room_manager.h"
+#include "progression/ads/ad_handler.h"
 
 #include <algorithm>
 
@@ -34,6 +35,7 @@ InitGlobal::InitGlobal() {
     log_resolution();
     create<ButtonsHandler>();
     create<RoomManager>();
+    set_up_ads();
     room_transition(TransitionName::next);
 }
 

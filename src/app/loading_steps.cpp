@@ -9,6 +9,11 @@
 #include "foundation/sound/sound_manager.h"
 #include "foundation/tables/tables.h"
 #include "foundation/text/lang.h"
+#include "progression/achievements/achievement_observer.h"
+#include "progression/achievements/achievements.h"
+#include "progression/level_up/promotion.h"
+#include "progression/quests/quest_handler.h"
+#include "progression/shop/shop_handler.h"
 
 namespace garrison {
 namespace {
@@ -23,6 +28,14 @@ void count_daily_log_in() {
     io_set(Section::time, "last_login", now());
 }
 
+void load_achievements() {
+    if (!io_flag(Section::achievements, "initialized")) achievement_init();
+    create<AchievementObserver>();
+    count_daily_log_in();
+    // Still due only if the last run was cut off on the level-up screen.
+    level_up_pay_reward();
+}
+
 } // namespace
 
 void loader_perform_step(LoadingStep step) {
@@ -31,11 +44,11 @@ void loader_perform_step(LoadingStep step) {
     case LoadingStep::savefiles: create<HandlerIo>(); break;
     case LoadingStep::balancing: load_balancing(); break;
 
-    case LoadingStep::quests: break;
+    case LoadingStep::quests: create<QuestHandler>(); break;
 
-    case LoadingStep::shop: break;
+    case LoadingStep::shop: create<ShopHandler>(); break;
 
-    case LoadingStep::achievements: count_daily_log_in(); break;
+    case LoadingStep::achievements: load_achievements(); break;
 
     case LoadingStep::tutorial: break;
 

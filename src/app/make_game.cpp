@@ -7,6 +7,12 @@
 #include "campaign/result/init_result.h"
 #include "foundation/globals.h"
 #include "foundation/ports/ports.h"
+#include "progression/achievements/init_achievements.h"
+#include "progression/ads/house_ad_control.h"
+#include "progression/level_up/init_level_up.h"
+#include "progression/ports.h"
+#include "progression/quests/init_quests.h"
+#include "progression/shop/init_shop.h"
 
 namespace garrison {
 namespace {
@@ -26,19 +32,19 @@ void populate(Screen screen) {
     case Screen::fight: break;
     case Screen::result: create<InitResult>(); break;
 
-    case Screen::quests: break;
-    case Screen::achievements: break;
+    case Screen::quests: create<InitQuests>(); break;
+    case Screen::achievements: create<InitAchievements>(); break;
 
-    case Screen::level_up: break;
-    case Screen::shop: break;
-    case Screen::house_ad: break;
+    case Screen::level_up: create<InitLevelUp>(); break;
+    case Screen::shop: create<InitShop>(); break;
+    case Screen::house_ad: create<HouseAdControl>(); break;
 
     case Screen::settings: break;
     }
 }
 
 /// Connects the lower folders to the upper ones.
-void wire([[maybe_unused]] Ports& ports) {}
+void wire(Ports& ports) { wire_progression(ports); }
 
 } // namespace
 

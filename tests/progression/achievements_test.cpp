@@ -1,0 +1,104 @@
+#include "campaign/battle/booster_inventory.h"
+#include "floors/economy.h"
+#include "foundation/ports/progress_port.h"
+#include "foundation/screens/room_transition.h"
+#include "foundation/tables/tables.h"
+#include "progression/achievements/achievement.h"
+#include "progression/achievements/achievements.h"
+#include "support/game_test.h"
+
+namespace garrison {
+namespace {
+
+using enum AchievementType;
+
+class Achievements : public GameTest {
+protected:
+    void SetUp() override {
+        machine.device.os = OsKind::android;
+        set_data_file("bal_achievements.txt", "1|win_battle|1|5|999|1|null|0\n2|win_battle|2|10|500|9|repair|2\n"
+                                              "3|win_battle|3|20|0|3|null|0\n4|win_battle|4|40|0|4|null|0\n"
+                                              "5|game_time|1|60|0|1|null|0\n9|population|1|2|0|7|null|0");
+        start_in_bunker();
+    }
+    static bool claim(int id) { return achievement_claim(*tables().achievements.find(&AchievementRow::id, id)); }
+    static std::vector<int> current_ids() {
+        std::vector<int> ids;
+        for (const AchievementRow* tier : achievement_current_tiers()) ids.push_back(tier->id);
+        return ids;
+    }
+};
+
+TEST_F(Achievements, AReachedTierPaysOnceEitherPremiumOrCoinsWithABooster) {
+    const int coins_before = player_coins();
+    const double premium_before = player_premium();
+    achievement_add(win_battle, 4);
+    EXPECT_FALSE(achievement_is_any_solved());
+    EXPECT_FALSE(claim(1));
+    achievement_add(win_battle, 6);
+    EXPECT_TRUE(claim(1));
+    EXPECT_FALSE(claim(1));
+    EXPECT_TRUE(achievement_is_any_solved());
+    EXPECT_TRUE(claim(2));
+    EXPECT_FALSE(achievement_is_any_solved());
+    EXPECT_EQ(player_coins(), coins_before + 500);
+    EXPECT_EQ(player_premium(), premium_before + 1);
+    EXPECT_EQ(booster_stock(booster_of(BoosterKind::repair, 2)), 1);
+
+    achievement_add(win_battle, 7);
+    achievement_reset(win_battle, false);
+    start_in_bunker();
+    EXPECT_EQ(achievement_get_amount(win_battle), 10);
+    EXPECT_FALSE(claim(2));
+}
+
+TEST_F(Achievements, ATypeThatTheTableLacksIsIgnored) {
+    const ValueMap before = io_section(Section::achievements);
+    achievement_add(lose_battle);
+    achievement_reset(lose_battle, true);
+    achievement_solve(win_battle, 5);
+    EXPECT_EQ(io_section(Section::achievements), before);
+}
+
+TEST_F(Achievements, TheClaimableComeFirstAndTheFinishedLast) {
+    achievement_add(population, 2);
+    EXPECT_THAT(current_ids(), testing::ElementsAre(9, 1, 5));
+    achievement_add(win_battle, 40);
+    for (const int id : {1, 2, 3, 4}) claim(id);
+    EXPECT_THAT(current_ids(), testing::ElementsAre(9, 5, 4));
+}
+
+TEST_F(Achievements, OnlyTheMinutesPlayedCount) {
+    for (int visit = 0; visit < 2; ++visit) {
+        skip(10 * 60);
+        system_pause();
+        skip(3600);
+        run_frames();
+    }
+    skip(5 * 60);
+    system_pause();
+    skip(3600);
+    start_in_bunker();
+    EXPECT_NEAR(achievement_get_amount(game_time), 25, 0.2);
+}
+
+TEST_F(Achievements, AClaimedRowBlocksTheOthersUntilItsNextTierReplacesIt) {
+    achievement_add(win_battle, 10);
+    achievement_add(population, 2);
+    room_transition(TransitionName::achievements);
+    run_seconds(2);
+    const Vec2 top_button = the<BtnAchievementCollect>().position();
+    tap(top_button);
+    tap(top_button + Vec2{0, 300});
+    EXPECT_TRUE(achievement_is_solved(win_battle, 1));
+    EXPECT_FALSE(achievement_is_solved(population, 1));
+
+    run_seconds(2);
+    EXPECT_EQ(count<Achievement>(), 3);
+    tap(top_button);
+    EXPECT_TRUE(achievement_is_solved(win_battle, 2));
+}
+
+} // namespace
+
+} // namespace garrison
