@@ -2,6 +2,9 @@
 
 #include "app/init_global.h"
 #include "app/init_welcome.h"
+#include "bunker/bunker_screen.h"
+#include "bunker/init_bunker.h"
+#include "bunker/sort/init_sort.h"
 #include "campaign/map/init_map.h"
 #include "campaign/mission/init_mission.h"
 #include "campaign/result/init_result.h"
@@ -23,8 +26,8 @@ void populate(Screen screen) {
     case Screen::entry: create<InitGlobal>(); break;
     case Screen::welcome: create<InitWelcome>(); break;
 
-    case Screen::bunker: break;
-    case Screen::sort: break;
+    case Screen::bunker: create<InitBunker>(); break;
+    case Screen::sort: create<InitSort>(); break;
 
     case Screen::map: create<InitMap>(); break;
     case Screen::troops: create<InitMission>(globals().mission_id.value_or(1)); break;
@@ -44,7 +47,9 @@ void populate(Screen screen) {
 }
 
 /// Connects the lower folders to the upper ones.
-void wire(Ports& ports) { wire_progression(ports); }
+void wire(Ports& ports) {
+    ports.bunker = std::make_unique<BunkerScreen>();
+}
 
 } // namespace
 
