@@ -49,6 +49,7 @@ void populate(Screen screen) {
 /// Connects the lower folders to the upper ones.
 void wire(Ports& ports) {
     ports.bunker = std::make_unique<BunkerScreen>();
+    wire_progression(ports);
 }
 
 } // namespace
