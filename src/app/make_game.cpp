@@ -5,6 +5,7 @@
 #include "bunker/bunker_screen.h"
 #include "bunker/init_bunker.h"
 #include "bunker/sort/init_sort.h"
+#include "campaign/battle/init_fight.h"
 #include "campaign/map/init_map.h"
 #include "campaign/mission/init_mission.h"
 #include "campaign/result/init_result.h"
@@ -32,7 +33,7 @@ void populate(Screen screen) {
     case Screen::map: create<InitMap>(); break;
     case Screen::troops: create<InitMission>(globals().mission_id.value_or(1)); break;
 
-    case Screen::fight: break;
+    case Screen::fight: create<InitFight>(); break;
     case Screen::result: create<InitResult>(); break;
 
     case Screen::quests: create<InitQuests>(); break;
@@ -49,6 +50,7 @@ void populate(Screen screen) {
 /// Connects the lower folders to the upper ones.
 void wire(Ports& ports) {
     ports.bunker = std::make_unique<BunkerScreen>();
+    ports.battle = std::make_unique<FightPause>();
     wire_progression(ports);
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "campaign/battle/battle_layout.h"
-#include "campaign/battle/boosters/fight_booster_handler.h"
 #include "campaign/battle/booster_inventory.h"
+#include "campaign/battle/boosters/fight_booster_handler.h"
 #include "campaign/battle/field/entity.h"
 #include "campaign/battle/field/fight_bunker.h"
 #include "campaign/battle/field/fight_lane.h"
 #include "campaign/battle/init_fight.h"
+#include "foundation/sound/sound.h"
 #include "support/game_test.h"
 #include "support/spies.h"
 

@@ -108,6 +108,7 @@ TEST_F(BattleRules, ScrollingDoesNotChangeTheFight) {
     const auto course = [this](bool scrolling) {
         open_troops();
         io_set(Section::user, "level", 2);
+        rng() = Random(7);
         fight(2, {{tank_1, 4}, {ship_1, 4}}, {rocket_1, rocket_1, rocket_1});
         std::vector<double> record;
         double highest_view = 0;
@@ -116,7 +117,7 @@ TEST_F(BattleRules, ScrollingDoesNotChangeTheFight) {
             const Vec2 grip{5, 640};
             const double pull = turn % 8 < 4 ? 200 : -200;
             player.drag(grip, grip + Vec2{0, scrolling ? pull : 0});
-            highest_view = std::min(highest_view, view_top());
+            if (globals().game_running) highest_view = std::min(highest_view, view_top());
             for (const Combatant& each : all<Combatant>()) record.insert(record.end(), {each.x, each.y, each.health()});
         }
         EXPECT_EQ(battle().phase(), BattlePhase::over);

@@ -14,6 +14,7 @@
 #include "campaign/battle/field/fight_lane.h"
 #include "campaign/battle/field/fight_loki.h"
 #include "campaign/battle/hud/fight_drag.h"
+#include "campaign/battle/hud/fight_grade_picker.h"
 #include "campaign/battle/hud/fight_ui_booster_extension.h"
 #include "campaign/battle/hud/fight_ui_paused.h"
 #include "foundation/ports/tutorial_port.h"
@@ -132,6 +133,7 @@ void Battle::finish(FightBunker& loser) {
     destroy_all<FightBullet>();
     destroy_all<FightBulletTower>();
     destroy_all<FightUiBoosterExtension>();
+    destroy_all<FightGradePicker>();
     stop_booster_sounds();
     scroller->move_to_bunker(loser);
 }
@@ -150,6 +152,7 @@ void Battle::shut_down() {
     enter(BattlePhase::over);
     globals().fight_initialized = false;
     globals().tutorial_units = false;
+    for (const FightParty party : every<FightParty>) loki_of(party) = 0;
     stop_booster_sounds();
     platform().audio.resume_all();
 }

@@ -54,7 +54,7 @@ void Entity::act(Entity* target) {
 
 void Entity::engage(Entity& target) {
     if (cool_down.running()) return;
-    if (stopped) turn_to(angle_between(position(), target.position()));
+    turn_to(angle_between(position(), target.position()));
     fire_at(target);
 }
 

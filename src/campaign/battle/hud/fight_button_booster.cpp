@@ -61,7 +61,8 @@ void FightButtonBooster::on_step() {
 void FightButtonBooster::draw_button(Canvas& canvas) const {
     const double swell = in_stock ? wobble.value() : 1;
     const double size = swell * pop_scale();
-    draw_face(canvas, can_be_pressed && !other_picker_open() ? 0 : unusable_frame, {}, swell);
+    const bool lit = (can_be_pressed || battle->boosters().is_active(booster_type)) && !other_picker_open();
+    draw_face(canvas, lit ? 0 : unusable_frame, {}, swell);
     canvas.sprite(sprite::fight_booster, position(),
                   {.frame = booster_icon_frame(booster_type), .scale = icon_scale * size});
     draw_shade(canvas, battle->boosters().share_left(booster_type), swell);
