@@ -12,6 +12,8 @@
 #include "foundation/ports/bunker_port.h"
 #include "foundation/widgets/layers.h"
 
+#include <utility>
+
 namespace garrison {
 namespace {
 

@@ -3,6 +3,8 @@
 #include "campaign/battle/battle_actor.h"
 #include "campaign/battle/fight_party.h"
 
+#include <algorithm>
+
 namespace garrison {
 
 class Battle;

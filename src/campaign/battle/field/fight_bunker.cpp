@@ -8,6 +8,8 @@
 #include "foundation/screens/room_transition.h"
 #include "foundation/sound/sound.h"
 
+#include <utility>
+
 namespace garrison {
 namespace {
 

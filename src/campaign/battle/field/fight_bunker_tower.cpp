@@ -8,6 +8,8 @@
 #include "foundation/saves/statistics.h"
 #include "foundation/sound/sound.h"
 
+#include <utility>
+
 namespace garrison {
 namespace {
 

@@ -4,6 +4,8 @@
 #include "engine/world.h"
 #include "foundation/buttons/button.h"
 
+#include <utility>
+
 namespace garrison {
 
 void FightAim::on_press_anywhere() {
