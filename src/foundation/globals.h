@@ -55,8 +55,6 @@ struct GameGlobals {
     // The campaign
     std::optional<int> mission_id; ///< The mission being prepared, fought or shown.
     bool game_running = false;     ///< A battle runs: not paused and not over.
-    bool fight_initialized = false;
-    bool fight_show_booster = false; ///< A booster's grade picker is open.
     bool player_won = true;
     bool fight_save_mission_stats = false; ///< The result screen stores the result and grants its rewards.
     bool fight_load_mission_stats = false; ///< The result screen shows a stored result.

@@ -42,7 +42,6 @@ Battle::Battle(int mission_id, const FightSetup& setup) : mission_id(mission_id)
     scroller = create<FightDrag>();
 
     globals().player_won = false;
-    globals().fight_initialized = true;
     enter(BattlePhase::running);
 }
 
@@ -150,7 +149,6 @@ void Battle::on_screen_end() {
 void Battle::shut_down() {
     if (current_phase == BattlePhase::grade_hint) globals().tutorial = false;
     enter(BattlePhase::over);
-    globals().fight_initialized = false;
     globals().tutorial_units = false;
     for (const FightParty party : every<FightParty>) loki_of(party) = 0;
     stop_booster_sounds();

@@ -39,7 +39,6 @@ void explain_waves_once() {
 
 InitMission::InitMission(int mission_id) : Init(title_of(mission_id)), plan(mission_id) {
     art = &sprite::mission_bg;
-    globals().fight_initialized = false;
     create_child<BtnMission>(*this, Vec2{x, start_button_y}, BtnMission::Function::start,
                              Callback{this, &InitMission::start});
     create_tabs();

@@ -5,7 +5,6 @@
 #include "foundation/ports/tutorial_port.h"
 
 #include <algorithm>
-
 #include <utility>
 
 namespace garrison {
