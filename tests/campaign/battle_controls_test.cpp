@@ -157,15 +157,17 @@ TEST_F(BattleControls, ABoosterThatIsTooDearPausesForTheShopOffer) {
     EXPECT_TRUE(globals().game_running);
 }
 
-TEST_F(BattleControls, TheBattleWaitsBehindTheShopButNowhereElse) {
+TEST_F(BattleControls, TheBattleWaitsBehindTheShopWhileTheWayLeadsBack) {
     fight(1, {{tank_1, 1}});
     scroll(300);
     const Ref<Entity> alien = the<Entity>();
     const double place = on_display(alien->position()).y;
     visit_shop();
-    EXPECT_FALSE(exists<BattleActor>());
-    room_transition(TransitionName::back);
-    run_frames();
+    for (const TransitionName way : {TransitionName::quests, TransitionName::back, TransitionName::back}) {
+        EXPECT_FALSE(exists<BattleActor>());
+        room_transition(way);
+        run_frames();
+    }
     EXPECT_TRUE(globals().game_running);
     EXPECT_EQ(count<Battle>(), 1);
     EXPECT_NEAR(on_display(alien->position()).y, place, 2);
@@ -173,7 +175,8 @@ TEST_F(BattleControls, TheBattleWaitsBehindTheShopButNowhereElse) {
     EXPECT_EQ(tank_lane().units(FightParty::player).size(), 1);
 
     visit_shop();
-    go_to(Screen::bunker);
+    room_transition(TransitionName::exit);
+    run_frames();
     EXPECT_FALSE(alien);
     EXPECT_FALSE(globals().shop_open_during_fight);
     EXPECT_FALSE(machine.audio.paused());

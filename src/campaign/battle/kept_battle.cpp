@@ -1,9 +1,19 @@
 #include "campaign/battle/kept_battle.h"
 
 #include "engine/runtime.h"
-#include "foundation/screens/screen.h"
+#include "foundation/screens/room_manager.h"
+
+#include <algorithm>
 
 namespace garrison {
+namespace {
+
+bool way_leads_back() {
+    const RoomManager* rooms = first<RoomManager>();
+    return rooms && std::count(rooms->history().begin(), rooms->history().end(), Screen::fight) > 0;
+}
+
+} // namespace
 
 KeptBattle::KeptBattle(Battle& battle) : battle(battle), scroll(view_top()) {
     persistent = true;
@@ -23,7 +33,7 @@ void KeptBattle::restore() {
 
 void KeptBattle::on_screen_start() {
     // The world wakes every actor when a screen ends.
-    if (current_screen() == Screen::shop) {
+    if (way_leads_back()) {
         for (const Ref<BattleActor>& part : parts) part->active = false;
         return;
     }

@@ -4,7 +4,7 @@
 
 namespace garrison {
 
-/// Carries a paused battle through a visit to the shop. It ends the battle if the way leads elsewhere from there.
+/// Carries a paused battle through a visit to the shop. It ends the battle once "back" no longer leads to it.
 class KeptBattle final : public Actor {
 public:
     explicit KeptBattle(Battle& battle);
