@@ -19,7 +19,6 @@
 #include "officers/lift.h"
 #include "officers/next_officer_button.h"
 #include "officers/placement.h"
-#include "officers/places.h"
 
 namespace garrison {
 namespace {

@@ -108,7 +108,7 @@ void BunkerLevel::set_visible(bool shown) {
 void BunkerLevel::refresh_buttons() {
     if (build_finished) garrison::destroy(btn_build_end);
     if (btn_build_end) btn_build_end->visible = visible;
-    if (btn_rent) btn_rent->visible = visible && !level_is_empty(*this);
+    if (btn_rent) btn_rent->visible = visible && (rent_collected != 0 || !level_is_empty(*this));
     int shown = 0;
     for (int number = kind().slots; number >= 1; --number) {
         BtnBunkerHarvest& button = *slot_button(number);

@@ -52,6 +52,7 @@ BunkerLevel* floor_to_stand_on(const OfficerRecord& officer) {
 
 void place(BunkerOfficer& officer) {
     if (officer.is_newcomer() && !officer.is_teacher() && !officer.is_dismissed) {
+        check_job(officer, *levels().front());
         officer.arrive();
         return;
     }

@@ -31,6 +31,7 @@ BtnLevelRent::BtnLevelRent(BunkerLevel& floor) : FloorButton(floor, sprite::btn_
 void BtnLevelRent::on_click() {
     const int collected = level_rent_harvest(*floor);
     if (collected == 0) return;
+    floor->refresh_buttons();
     coins(collected);
     const int icons = std::clamp(collected / coins_per_icon, fewest_icons, most_icons);
     for (int icon = 0; icon < icons; ++icon) show_reward_item(position(), RewardKind::coins, rng().real(0.3, 0.6));

@@ -1,0 +1,166 @@
+#include "bunker/scene/bunker_command.h"
+#include "floors/buttons/btn_level_rent.h"
+#include "floors/economy.h"
+#include "foundation/modals/popup.h"
+#include "foundation/saves/statistics.h"
+#include "foundation/text/lang.h"
+#include "officers/arrivals.h"
+#include "officers/arrivals_panel.h"
+#include "officers/lift.h"
+#include "officers/next_officer_button.h"
+#include "officers/places.h"
+#include "officers/staff.h"
+#include "support/floor_test.h"
+
+namespace garrison {
+namespace {
+
+using enum BuildingIdentifier;
+
+class Officers : public FloorTest {
+protected:
+    BunkerOfficer& await_arrival() {
+        run_until([] { return !level_is_lobby_empty(); });
+        return *level_get_officer_at(*level_find(lobby_floor), 0);
+    }
+
+    static BunkerLevel& home() { return *level_find(home_floor); }
+};
+
+TEST_F(Officers, ArriveMoveInGoToWorkAndPayRent) {
+    BunkerLevel& factory = add_floor(tank_floor);
+    arrival_timer_enable(tank_floor);
+    BunkerOfficer& officer = await_arrival();
+    EXPECT_EQ(officer.area, OfficerArea::tank);
+
+    call_to_lift(officer);
+    EXPECT_FALSE(level_can_goto(factory)) << "a home comes first";
+    tap_floor(home());
+    run_until([&] { return officer.has_home(); });
+    carry(officer, factory);
+    EXPECT_THAT(factory.officers_unassigned, testing::ElementsAre(officer.name));
+    EXPECT_EQ(level_get_officer_at(home(), 0), &officer);
+    EXPECT_EQ(progress->quests["assign tank_floor"], 1);
+
+    const int before = player_coins();
+    for (int period = 0; period < 3; ++period) {
+        skip(601);
+        run_seconds(1);
+    }
+    tap_button(home(), the<BtnLevelRent>());
+    EXPECT_EQ(player_coins(), before + 100) << "rent does not pile up";
+    EXPECT_EQ(seconds_until(officer.rent_next), 600);
+}
+
+TEST_F(Officers, AnAbsenceBringsOneOfEachKindOneAtATime) {
+    arrival_timer_enable(ship_floor);
+    skip(1);
+    arrival_timer_enable(food_floor);
+    reopen(1e6);
+    BunkerOfficer& sailor = await_arrival();
+    EXPECT_EQ(sailor.area, OfficerArea::ship);
+    run_seconds(2);
+    EXPECT_EQ(count<BunkerOfficer>(), 1);
+
+    tap(the<BunkerUiNextOfficer>());
+    run_seconds(1);
+    EXPECT_THAT(texts(), testing::IsSupersetOf({lang("officer_food"), lang("ui_now"), lang("production_ship")}));
+    the<BunkerUiNextOfficerOverview>().close();
+    run_seconds(1);
+
+    carry(sailor, home());
+    EXPECT_EQ(await_arrival().area, OfficerArea::food);
+    EXPECT_NEAR(seconds_until(io_time(Section::time, "next_supply_food")), 120, 15);
+}
+
+TEST_F(Officers, OneWhoFindsNoBedIsDismissedAtTheCommandCentre) {
+    BunkerLevel& factory = add_floor(tank_floor);
+    for (int bed = 0; bed < 4; ++bed) add_officer(OfficerArea::tank, factory);
+    io_set(Section::general, "showed_dismiss_officers", 1);
+    officer_create(OfficerArea::food).arrive();
+    const Ref<BunkerOfficer> surplus = await_arrival();
+    call_to_lift(*surplus);
+    EXPECT_EQ(the<Hint>().content, lang("hint_bunker_full"));
+    confirm();
+
+    tap(the<BunkerCommand>().box().centre());
+    confirm();
+    run_until([&] { return !surplus; });
+    EXPECT_FALSE(officer_selected());
+    EXPECT_EQ(stats_get("officers_dismissed"), 1);
+    reopen();
+    EXPECT_EQ(count<BunkerOfficer>(), 4);
+}
+
+TEST_F(Officers, MovingHouseFreesTheOldBedAndLosesNoRent) {
+    BunkerOfficer& mover = add_officer(OfficerArea::tank, home());
+    BunkerLevel& suite = add_floor(living_floor_2);
+    skip(601);
+    run_seconds(1);
+    carry(mover, suite);
+    EXPECT_TRUE(level_is_empty(home()));
+
+    const int before = player_coins();
+    skip(601);
+    run_seconds(1);
+    for (const BtnLevelRent& button : all<BtnLevelRent>()) tap_button(suite, button);
+    EXPECT_EQ(player_coins(), before + 100 + 120);
+}
+
+TEST_F(Officers, TheLiftServesOneAtATime) {
+    BunkerOfficer& undecided = add_officer(OfficerArea::tank, home());
+    BunkerOfficer& rider = add_officer(OfficerArea::tank, add_floor(tank_floor));
+    undecided.x = home().x + 500;
+    rider.x = home().x + 100;
+    tap_officer(undecided);
+    tap_officer(undecided);
+    EXPECT_FALSE(officer_selected());
+
+    // The one who was sent back gets there later and must leave the other's ride alone.
+    call_to_lift(rider);
+    run_until([&] { return undecided.animation_state != OfficerAnimationState::enter_level; });
+    EXPECT_EQ(lift_rider(), &rider);
+    tap_officer(undecided);
+    EXPECT_EQ(the<Hint>().content, lang("hint_officer_needs_lift"));
+
+    officer_destroy(rider);
+    EXPECT_FALSE(officer_selected());
+    EXPECT_EQ(lift_rider(), nullptr);
+}
+
+TEST_F(Officers, ThoseSavedOnTheWayAreFoundAgain) {
+    BunkerOfficer& worker = add_worker(add_floor(tank_floor), 0);
+    const std::string resident = worker.name;
+    call_to_lift(worker);
+    const std::string newcomer = officer_create(OfficerArea::food).name;
+    reopen();
+    EXPECT_EQ(officer_find(resident)->my_floor(), &home());
+    EXPECT_EQ(await_arrival().name, newcomer);
+
+    call_to_lift(*officer_find(newcomer));
+    reopen();
+    EXPECT_EQ(level_get_officer_at(*level_find(lobby_floor), 0), officer_find(newcomer));
+}
+
+TEST_F(Officers, SuitOnlyTheirOwnFloors) {
+    const struct {
+        OfficerArea area;
+        BuildingIdentifier floor;
+        bool suits;
+    } cases[] = {{OfficerArea::ship, weapen_floor, true},
+                 {OfficerArea::ship, tank_floor, false},
+                 {OfficerArea::food, weapen_floor, false},
+                 {OfficerArea::research_3, research_floor_3, true},
+                 {OfficerArea::research_3, research_floor_1, false},
+                 {OfficerArea::agent_dumb, espionage_floor, true},
+                 {OfficerArea::agent_loki, espionage_floor, false},
+                 {OfficerArea::agent_loki, living_floor_2, true}};
+    for (const auto& [area, floor, suits] : cases) {
+        EXPECT_EQ(officer_matches_to_level(officer_create(area), add_floor(floor)), suits)
+            << spelling(area) << " on " << spelling(floor);
+    }
+}
+
+} // namespace
+
+} // namespace garrison
