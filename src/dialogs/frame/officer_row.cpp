@@ -19,7 +19,6 @@ constexpr Vec2 occupation_line{text_left, 86};
 constexpr Vec2 level_line{text_left, 132};
 constexpr Rect level_bar{text_left, 152, text_width, 28};
 constexpr Vec2 work_mark{portrait.left + 22, portrait.top + 22};
-constexpr double figure_margin = 10;
 constexpr double free_place_alpha = 0.3;
 constexpr int person_glyph = 27;
 
@@ -72,9 +71,7 @@ void OfficerRow::draw_work_mark(Canvas& canvas, const BunkerOfficer& officer) co
 
 void draw_portrait(Canvas& canvas, const Skeleton& figure, Rect area) {
     canvas.sprite_stretched(sprite::ui_storage_icon, area);
-    const double scale = (area.height - 2 * figure_margin) / figure.rig().height;
-    // Figures face left; mirrored, they look at their own text.
-    canvas.skeleton(figure, {area.centre().x, area.bottom() - figure_margin}, {.scale = {-scale, scale}});
+    draw_figure(canvas, figure, area);
 }
 
 } // namespace garrison

@@ -3,6 +3,7 @@
 #include "art/fonts.h"
 #include "art/hud.h"
 #include "art/icons.h"
+#include "engine/skeleton.h"
 #include "floors/slots/slots.h"
 #include "foundation/text/durations.h"
 #include "foundation/widgets/drawing.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr double icon_size = 44;
 constexpr double icon_room = icon_size + padding;
+constexpr double figure_margin = 8;
 constexpr double title_scale = 1.15;
 
 /// Returns where the text beside it begins.
@@ -56,6 +58,12 @@ void draw_row_price(Canvas& canvas, Price price, Vec2 left, double max_width) {
 void draw_row_time(Canvas& canvas, double seconds, Vec2 left, double max_width, double swell) {
     canvas.text(time_(seconds), draw_line_icon(canvas, sprite::icon_clock, 0, left), font::bunker_small,
                 {.halign = HAlign::left, .scale = swell, .max_width = (max_width - icon_room) * swell});
+}
+
+void draw_figure(Canvas& canvas, const Skeleton& figure, Rect area) {
+    const double scale = (area.height - 2 * figure_margin) / figure.rig().height;
+    // Figures face left; mirrored, they look at their own text.
+    canvas.skeleton(figure, {area.centre().x, area.bottom() - figure_margin}, {.scale = {-scale, scale}});
 }
 
 void draw_item_box(Canvas& canvas, std::string_view name, Rect area) {

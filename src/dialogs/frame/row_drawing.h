@@ -26,6 +26,8 @@ void draw_row_price(Canvas& canvas, Price price, Vec2 left, double max_width);
 /// A clock and a duration. `swell` scales the text.
 void draw_row_time(Canvas& canvas, double seconds, Vec2 left, double max_width, double swell = 1);
 
+/// A figure as tall as fits, standing in the area.
+void draw_figure(Canvas& canvas, const Skeleton& figure, Rect area);
 /// A lit box with the picture of a unit, a supply item, a resource, a trade or an agent.
 void draw_item_box(Canvas& canvas, std::string_view name, Rect area);
 

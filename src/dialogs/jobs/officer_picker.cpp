@@ -25,19 +25,12 @@ constexpr int fade_layer = layer::header - 10;
 constexpr int list_layer = fade_layer - 1;
 
 constexpr int add_mark_frame = 2;
-constexpr double portrait_margin = 6;
 
 constexpr Vec2 card_size{420, 138};
 constexpr double card_inset = 10;
 constexpr double card_text_left = 148;
 constexpr double card_text_width = card_size.x - card_text_left - 2 * padding;
 constexpr double card_line_offset = 26;
-
-void draw_portrait(Canvas& canvas, const BunkerOfficer& officer, Rect area) {
-    const Rect inner = area.grown(-portrait_margin);
-    canvas.skeleton(officer.skeleton, {inner.centre().x, inner.bottom()},
-                    {.scale = inner.height / officer.skeleton.rig().height});
-}
 
 /// Opens the dialog of the officer's home with its row unfolded.
 void visit_home(const BunkerOfficer& officer) {
@@ -78,7 +71,7 @@ void BtnOfficerSelect::on_click() {
 void BtnOfficerSelect::draw_button(Canvas& canvas) const {
     Button::draw_button(canvas);
     if (const BunkerOfficer* officer = my_officer()) {
-        draw_portrait(canvas, *officer, box());
+        draw_figure(canvas, officer->skeleton, box());
         return;
     }
     canvas.sprite(*art, position(), pressed_look(popped_look()));
@@ -137,7 +130,7 @@ void BtnOfficerSelectable::draw_button(Canvas& canvas) const {
     const Rect portrait{card.left + card_inset, card.top + card_inset, side, side};
     canvas.nine_slice(sprite::plate_panel, card);
     canvas.sprite_stretched(*art, portrait, {.tint = is_best ? col_green : white});
-    draw_portrait(canvas, *my_officer, portrait);
+    draw_figure(canvas, my_officer->skeleton, portrait);
 
     const Vec2 text{card.left + card_text_left, y};
     const bool trains = my_officer->occupation() == OfficerOccupation::production;
