@@ -10,6 +10,7 @@
 #include "campaign/mission/init_mission.h"
 #include "campaign/result/init_result.h"
 #include "foundation/globals.h"
+#include "dialogs/floor_dialogs.h"
 #include "foundation/ports/ports.h"
 #include "progression/achievements/init_achievements.h"
 #include "progression/ads/house_ad_control.h"
@@ -50,6 +51,7 @@ void populate(Screen screen) {
 /// Connects the lower folders to the upper ones.
 void wire(Ports& ports) {
     ports.bunker = std::make_unique<BunkerScreen>();
+    ports.dialogs = std::make_unique<FloorDialogs>();
     ports.battle = std::make_unique<FightPause>();
     wire_progression(ports);
 }
