@@ -24,6 +24,8 @@ void create_new_bunker() {
 std::vector<int> create_stored_floors() {
     std::vector<int> numbers;
     for (std::optional<FloorRecord>& record : read_stored_floors()) {
+        // Arrivals depend on the lobby, so a damaged one is replaced.
+        if (!record && numbers.empty()) record.emplace(lobby_building_id, BuildingIdentifier::lobby, 0);
         numbers.push_back(record ? create_level(std::move(*record)).my_floor_number : no_floor);
     }
     return numbers;

@@ -18,7 +18,7 @@ namespace {
 
 enum Picture { build_picture, sort_picture };
 
-constexpr Vec2 badge_inset{-25 - padding, 16 + padding};
+constexpr Vec2 badge_inset{-44, 20};
 
 bool is_offered(BuildingIdentifier floor) { return level_get_category(floor) != FloorCategory::storage; }
 
