@@ -34,6 +34,7 @@ public:
     Rect close_button() const;
     /// Ends the clip without answering anybody.
     void abandon();
+    void move_to_device(const Device& other) { device = other; }
 
 private:
     using Answer = std::function<void(std::optional<VideoReward>)>;

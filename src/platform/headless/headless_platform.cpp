@@ -18,7 +18,10 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
       data(options.data_folders), saves(open_saves(options.save_folder)), web(options.atlas_pages),
       ads(options.device, options.clip_art) {}
 
-Platform HeadlessPlatform::platform() { return {device, atlas_pages, clock, log, data, *saves, audio, web, ads}; }
+Platform HeadlessPlatform::platform() {
+    ads.move_to_device(device);
+    return {device, atlas_pages, clock, log, data, *saves, audio, web, ads};
+}
 
 void HeadlessPlatform::run_frame(Runtime& runtime) {
     clock.advance_frame();
