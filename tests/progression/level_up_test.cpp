@@ -66,7 +66,7 @@ TEST_F(LevelUp, TheCardsDragNoFurtherThanTheirEnds) {
     drag(home, home + Vec2{300, 0});
     EXPECT_EQ(the<LevelUpUnlocked>().position(), home);
 
-    for (int swipe = 0; swipe < 40; ++swipe) drag(home + Vec2{500, 0}, home);
+    for (int swipe = 0; swipe < 100; ++swipe) drag(home + Vec2{500, 0}, home);
     double right_end = 0;
     for (const LevelUpUnlocked& card : all<LevelUpUnlocked>()) right_end = card.box().right();
     EXPECT_NEAR(right_end, column_right() - 2 * padding, 0.01);

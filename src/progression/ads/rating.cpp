@@ -18,9 +18,10 @@ constexpr int ios_7_0_4 = (7 << 24) + 4;
 
 // Measured from the bubble's centre.
 constexpr Vec2 button_size{208, 72};
-constexpr Vec2 button_offset{128, 98};
-constexpr Vec2 text_size{522, 104};
-constexpr double stars_y = -106;
+constexpr Vec2 button_offset{128, 86};
+constexpr Vec2 text_size{522, 92};
+constexpr double stars_y = -110;
+constexpr double text_y = -10;
 constexpr double star_spacing = 58;
 
 Vec2 offset_of(Rating::Choice choice) {
@@ -69,8 +70,9 @@ void Rating::draw_speech(Canvas& canvas, Vec2 centre, double growth) const {
         canvas.sprite(sprite::rating_star, centre + offset * growth,
                       {.scale = 1.25 * growth, .angle = -8.0 * star, .tint = col_green});
     }
-    draw_text_box(canvas, speech, Rect::centred(centre, text_size.x * growth, text_size.y * growth), font::bunker_big,
-                  {.scale = 1.15 * growth, .colour = black, .alpha = growth});
+    draw_text_box(canvas, speech,
+                  Rect::centred(centre + Vec2{0, text_y * growth}, text_size.x * growth, text_size.y * growth),
+                  font::bunker_big, {.scale = 1.15 * growth, .colour = black, .alpha = growth});
     for (const Choice choice : {Choice::yes, Choice::no}) {
         const bool yes = choice == Choice::yes;
         draw_plate_button(canvas, Rect::centred(centre + offset_of(choice) * growth, button_size.x, button_size.y),

@@ -19,7 +19,6 @@ constexpr double amount_y = 100;
 constexpr double description_y = 198;
 constexpr Vec2 description_size{620, 90};
 constexpr int heap_frame = 2;
-constexpr Colour gem_light{110, 210, 255};
 
 constexpr double source_height = 198;
 constexpr double icon_inset = 100;
@@ -35,7 +34,7 @@ ShopPremiumBalance::ShopPremiumBalance() : ListRow(balance_height) {}
 void ShopPremiumBalance::on_draw(Canvas& canvas) const {
     draw_list_card(canvas, box(), CardLook::highlighted);
     canvas.clipped(box().grown(-1.5 * padding), [&] {
-        canvas.sprite(sprite::level_up_glow, {x, y + gems_y}, {.scale = 1.1, .tint = gem_light, .alpha = 0.6});
+        canvas.sprite(sprite::level_up_glow, {x, y + gems_y}, {.scale = 1.1, .alpha = 0.5});
     });
     canvas.sprite(sprite::premium_packs, {x, y + gems_y}, {.frame = heap_frame, .scale = 1.5});
     canvas.text(lang("shop_premium_balance"), {x, y + caption_y}, font::bunker_header, {.scale = 0.9, .shadow = 2});

@@ -19,7 +19,8 @@ constexpr double small_button_width = 240;
 constexpr double button_height = 72;
 constexpr double button_lift = 20;
 
-constexpr double icon_y = 84;
+constexpr double icon_y = 78;
+constexpr double icon_scale = 0.86;
 constexpr double amount_y = 170;
 constexpr double sale_angle = 16;
 constexpr Vec2 ribbon_text{-57, 57};
@@ -48,7 +49,8 @@ void ShopPanel::on_step() {
 
 void ShopPanel::on_draw(Canvas& canvas) const {
     draw_plate(canvas);
-    canvas.sprite(sprite::coin_packs, {x, box().top + icon_y}, {.frame = static_cast<int>(shop_id)});
+    canvas.sprite(sprite::coin_packs, {x, box().top + icon_y},
+                  {.frame = static_cast<int>(shop_id), .scale = icon_scale});
     canvas.text(text_of(coin_pack(shop_id).amount), {x, box().top + amount_y}, font::bunker_header,
                 {.scale = 1.25, .shadow = 3});
     draw_badges(canvas);
