@@ -31,7 +31,7 @@ HouseAdRoom house_ad_room(Vec2 display) {
 
 HouseAdControl::HouseAdControl()
     : room(house_ad_room(display_size())), language(platform().device.language == "de" ? "de" : "en") {
-    if (platform().device.os != OsKind::ios) create_child<HouseAdGui>(*this, zoom());
+    if (platform().device.os != OsKind::ios) create_child<HouseAdGui>(*this);
     const auto& exit = create_child<HouseAdExit>(*this, zoom());
     create_child<HouseAdPicture>(*this, room.orientation, language, exit.box().bottom());
 }
@@ -63,10 +63,10 @@ void HouseAdExit::on_draw(Canvas& canvas) const {
     }
 }
 
-HouseAdGui::HouseAdGui(double zoom) : Actor({}, sprite::house_ad_badge) {
+HouseAdGui::HouseAdGui() : Actor({}, sprite::house_ad_badge) {
     depth = -1;
-    scale = zoom * control_scale;
-    move_to({padding, screen_height - padding - height()});
+    scale = control_scale;
+    y = screen_height - height();
 }
 
 } // namespace garrison

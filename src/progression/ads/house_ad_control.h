@@ -49,7 +49,7 @@ private:
 /// The store badge in the bottom left corner.
 class HouseAdGui final : public Actor {
 public:
-    explicit HouseAdGui(double zoom);
+    HouseAdGui();
 };
 
 } // namespace garrison
