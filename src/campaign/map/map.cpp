@@ -43,7 +43,7 @@ private:
 
     void on_draw(Canvas& canvas) const override {
         Actor::on_draw(canvas);
-        if (flagged) canvas.sprite(sprite::map_flag, flagged->position(), {.scale = 0.8});
+        if (flagged) canvas.sprite(sprite::map_flag, flagged->flag_spot(), {.scale = 0.8});
     }
 
     Ref<MapPoint> flagged;
@@ -108,7 +108,7 @@ void Map::show_conquest(MapPoint& won, const MapTransitionTable& transitions) {
         last_in_chain = area.get();
     }
     won.drive_out_aliens();
-    create_child<MapConquerer>(*this, won.position(), width() / 2);
+    create_child<MapConquerer>(*this, won.flag_spot(), width() / 2);
 }
 
 void Map::on_begin_step() {

@@ -20,6 +20,9 @@ public:
     /// Turns grey until the area before it in the chain calls it.
     void await_fade_in();
 
+    /// Just above its name.
+    Vec2 flag_spot() const { return position() - Vec2{0, 14}; }
+
     const int index;
     const std::optional<int> mission_id;
     const MapAreaState state;

@@ -30,7 +30,7 @@ constexpr double title_width = 420;
 
 constexpr double locked_alpha = 0.3;
 constexpr double estimate_rim = 8;
-constexpr Colour even_odds{255, 210, 74};
+constexpr Colour gold{255, 210, 74};
 
 enum SmallFrame { green_plate, minus_glyph, plus_glyph = 3, left_glyph_frame, right_glyph_frame, disabled_plate };
 enum EstimateFrame { estimate_case, estimate_fill, estimate_marks };
@@ -38,7 +38,7 @@ constexpr int dark_card = 2;
 
 /// By way of yellow, since red and green alone mix to a muddy brown.
 Colour win_colour(double factor) {
-    return factor < 0.5 ? mix(colour_map_red, even_odds, 2 * factor) : mix(even_odds, col_green, 2 * factor - 1);
+    return factor < 0.5 ? mix(colour_map_red, gold, 2 * factor) : mix(gold, col_green, 2 * factor - 1);
 }
 
 } // namespace
@@ -102,16 +102,14 @@ void MissionTroopItem::on_step() { approach(shown_factor, win_factor, 0.25, 0.00
 
 void MissionTroopItem::on_draw(Canvas& canvas) const {
     const std::string value = string_append(plan.units_taken(name), " (", plan.wave_size(name), ")");
-    draw_content(canvas, {lang(spelling(name)), lang("ui_count_fight"), value, name});
+    draw_content(canvas, {lang(spelling(name)), enabled ? lang("ui_count_fight") : "", value, name});
     canvas.text(string_append(plan.units_left(name), "x"), position() + stock_place, font::bunker_big,
                 {.halign = HAlign::right, .alpha = alpha, .shadow = 2});
     draw_estimate(canvas);
     if (enabled) return;
 
-    const Rect band = Rect::centred({x + value_place.x, y + caption_place.y}, title_width + 2 * padding, 42);
-    canvas.rounded_rect(band, 12, black, 0.85);
-    canvas.text(lang("ui_available_at", item_get_level_available(spelling(name))), band.centre(), font::bunker_big,
-                {.colour = even_odds, .max_width = title_width});
+    canvas.text(lang("ui_available_at", item_get_level_available(spelling(name))), position() + caption_place,
+                font::bunker_big, {.halign = HAlign::left, .colour = gold, .max_width = title_width, .shadow = 2});
 }
 
 void MissionTroopItem::draw_estimate(Canvas& canvas) const {

@@ -27,8 +27,9 @@ constexpr double rewards_end = screen_height / 2 - 40;
 constexpr double medals_end = screen_height / 2 + 490;
 
 constexpr double rewards_y = header_end + 0.65 * (rewards_end - header_end) + 3;
-constexpr double kills_title_y = rewards_end + 38;
-constexpr double column_heads_y = rewards_end + 75;
+// Above the first bar
+constexpr double kills_title_lift = 144;
+constexpr double column_heads_lift = 103;
 constexpr double column_heads_spread = 180;
 constexpr Colour player_colour{76, 195, 240};
 constexpr Colour alien_colour{196, 124, 245};
@@ -39,7 +40,7 @@ struct BarLayout {
     double spacing;
 };
 constexpr std::array<BarLayout, 3> bar_layouts{
-    {{rewards_end + 300, 0}, {rewards_end + 231, 170}, {rewards_end + 178, 146}}};
+    {{rewards_end + 330, 0}, {rewards_end + 251, 170}, {rewards_end + 178, 146}}};
 
 /// The result that waits while the player visits the shop from it.
 struct KeptResult {
@@ -68,8 +69,8 @@ InitResult::InitResult() : Actor(screen_centre(), sprite::ui_panel), awaits_tuto
 bool InitResult::take_result() {
     GameGlobals& state = globals();
     const std::optional<MissionResult> kept = std::exchange(globals_of<KeptResult>().result, {});
-    const bool stored = std::exchange(state.fight_load_mission_stats, false);
-    state.fight_save_mission_stats = false;
+    const bool win_is_new = std::exchange(state.fight_save_mission_stats, false);
+    const bool stored = std::exchange(state.fight_load_mission_stats, false) || (state.player_won && !win_is_new);
     if (kept) result = *kept;
     if (kept || !state.mission_id) return false;
 
@@ -125,10 +126,11 @@ void InitResult::on_draw(Canvas& canvas) const {
 
     // The headings slide in with the first bar.
     const double middle = first_bar->x;
-    canvas.text(lang("ui_destroyed_units") + ":", {middle, kills_title_y}, font::bunker_big, {.colour = colour_muted});
-    canvas.text(lang("ui_you"), {middle - column_heads_spread, column_heads_y}, font::bunker_status,
+    canvas.text(lang("ui_destroyed_units") + ":", {middle, first_bar->y - kills_title_lift}, font::bunker_big,
+                {.colour = colour_muted});
+    canvas.text(lang("ui_you"), {middle - column_heads_spread, first_bar->y - column_heads_lift}, font::bunker_status,
                 {.colour = player_colour, .shadow = 2});
-    canvas.text(lang("ui_alien"), {middle + column_heads_spread, column_heads_y}, font::bunker_status,
+    canvas.text(lang("ui_alien"), {middle + column_heads_spread, first_bar->y - column_heads_lift}, font::bunker_status,
                 {.colour = alien_colour, .shadow = 2});
 }
 

@@ -12,7 +12,8 @@ namespace {
 
 constexpr double well_start = 48; ///< From the centre.
 constexpr double loser_height = 0.8;
-constexpr double caption_lift = 64;
+constexpr double caption_lift = 68;
+constexpr Vec2 medal_place{0, -7};
 constexpr double number_lift = 48;
 constexpr double number_inset = 12;
 constexpr int first_empty_medal = 3;
@@ -38,8 +39,10 @@ void ResultForceBar::on_draw(Canvas& canvas) const {
     draw_side(canvas, true);
     draw_side(canvas, false);
     const int medal_frame = static_cast<int>(type);
-    canvas.sprite(sprite::result_medal, position(), {.frame = first_empty_medal + medal_frame, .scale = 0.55});
-    canvas.sprite(sprite::result_medal, position(), {.frame = medal_frame, .scale = 0.65 * medal.value()});
+    canvas.sprite(sprite::result_medal, position() + medal_place,
+                  {.frame = first_empty_medal + medal_frame, .scale = 0.55});
+    canvas.sprite(sprite::result_medal, position() + medal_place,
+                  {.frame = medal_frame, .scale = 0.65 * medal.value()});
     canvas.text(lang(string_append("ui_", type)), {x, y - caption_lift}, font::bunker_big, {.shadow = 2});
 }
 

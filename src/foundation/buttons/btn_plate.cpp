@@ -11,6 +11,8 @@ constexpr double corner = 24;
 constexpr double label_margin = 14;
 /// The plate's lower lip moves the middle of its face up by this much.
 constexpr double face_lift = 3;
+/// From this height on, a plate is lettered larger.
+constexpr double tall_plate = 90;
 
 } // namespace
 
@@ -22,7 +24,8 @@ void draw_plate_button(Canvas& canvas, Rect area, PlateColour colour, std::strin
     const Look face{.frame = static_cast<int>(colour), .alpha = look.alpha};
     canvas.nine_slice(sprite::plate_button, plate, face, fitting_corner);
     if (pressed) canvas.nine_slice(sprite::plate_button, plate, pressed_look(face), fitting_corner);
-    canvas.text(label, plate.centre() - Vec2{0, face_lift}, font::bunker_big,
+    canvas.text(label, plate.centre() - Vec2{0, face_lift},
+                area.height >= tall_plate ? font::bunker_status : font::bunker_big,
                 {.scale = std::min(look.scale.x, look.scale.y),
                  .alpha = look.alpha * (colour == PlateColour::disabled ? 0.6 : 1),
                  .max_width = plate.width - 2 * label_margin,
