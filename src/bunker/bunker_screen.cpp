@@ -7,14 +7,12 @@
 #include "bunker/hud/status_bar.h"
 #include "bunker/hud/ui_one_plus.h"
 #include "bunker/hud/ui_reward_item.h"
+#include "bunker/info_once.h"
 #include "bunker/init_bunker.h"
 #include "floors/floor_stack.h"
 #include "foundation/globals.h"
 #include "foundation/layout.h"
-#include "foundation/modals/info.h"
 #include "foundation/ports/dialog_port.h"
-#include "foundation/saves/io.h"
-#include "foundation/text/lang.h"
 #include "officers/next_officer_button.h"
 
 namespace garrison {
@@ -44,12 +42,7 @@ void BunkerScreen::show_last_level() {
     for (InitBunker& bunker : all<InitBunker>()) bunker.show_last_level = true;
 }
 
-void BunkerScreen::show_dismiss_info() {
-    constexpr const char* shown_key = "showed_dismiss_officers";
-    if (io_flag(Section::general, shown_key)) return;
-    show_info(lang("info_dismiss_officers"));
-    io_set(Section::general, shown_key, 1);
-}
+void BunkerScreen::show_dismiss_info() { show_info_once("showed_dismiss_officers", "info_dismiss_officers"); }
 
 void BunkerScreen::level_navigation_update() {
     auto* bar = first<BunkerUiNavigation>();

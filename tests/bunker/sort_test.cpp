@@ -132,6 +132,14 @@ TEST_F(SortTest, WithoutALicenceThePlayerIsOfferedTheShopOrSentBack) {
     EXPECT_EQ(current_screen(), Screen::bunker);
 }
 
+TEST_F(SortTest, ExplainsItselfOnTheFirstVisitOnly) {
+    preset(Section::general, "showed_sort_introduction", 0);
+    open_sorting();
+    EXPECT_TRUE(popup_open());
+    open_sorting();
+    EXPECT_FALSE(popup_open());
+}
+
 TEST_F(SortTest, TheVideoIsOfferedAgainFromMidnight) {
     start_blank();
     io_set(Section::general, "sort_ads", now());

@@ -20,7 +20,18 @@ constexpr int margin = 1;
 /// The white square in the corner of each page, with which shapes are drawn.
 constexpr int white_size = 4;
 /// A larger picture is a backdrop, and packed like scenery.
-constexpr int backdrop_pixels = 250'000;
+constexpr int backdrop_pixels = 180'000;
+/// A smaller picture is a glyph, an icon or a piece of a figure.
+constexpr int detail_pixels = 40'000;
+
+/// The order of packing. Details are drawn in quick turns, so they must never be split over two pages.
+enum class Rank { detail, panel, scenery };
+
+Rank rank_of(const Picture& picture, bool scenery) {
+    const int pixels = picture.width * picture.height;
+    if (scenery || pixels > backdrop_pixels) return Rank::scenery;
+    return pixels < detail_pixels ? Rank::detail : Rank::panel;
+}
 
 void in_parallel(std::size_t count, const std::function<void(std::size_t)>& work) {
     std::atomic<std::size_t> next = 0;
@@ -75,12 +86,11 @@ void Atlas::pack_next_page() {
     stbrp_pack_rects(&packer, &white, 1);
 
     int height = white_size;
-    for (const bool scenery : {false, true}) {
+    for (const Rank rank : {Rank::detail, Rank::panel, Rank::scenery}) {
         std::vector<stbrp_rect> places;
         for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
             const Picture& picture = entries[i].picture;
-            const bool is_scenery = entries[i].request.scenery || picture.width * picture.height > backdrop_pixels;
-            if (entries[i].page < 0 && is_scenery == scenery) {
+            if (entries[i].page < 0 && rank_of(picture, entries[i].request.scenery) == rank) {
                 places.push_back({.id = i, .w = picture.width + 2 * margin, .h = picture.height + 2 * margin});
             }
         }

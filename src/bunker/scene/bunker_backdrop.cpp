@@ -26,10 +26,9 @@ void draw_surface(Canvas& canvas) {
     }
 }
 
-void draw_earth_row(Canvas& canvas, int row) {
+void draw_earth_beside(Canvas& canvas, int row) {
     const Sprite& side = sprite::ground_side;
     const double top = floor_y(row);
-    canvas.sprite(sprite::ground, {floor_x(), top});
     for (int tile = 0; tile < tiles_beside(side.width); ++tile) {
         const int variant = row * 3 + tile;
         canvas.sprite(side, {column_left() - (tile + 1) * side.width, top}, {.frame = variant});
@@ -42,7 +41,10 @@ void draw_earth_row(Canvas& canvas, int row) {
 void BunkerBackdrop::on_pre_draw(Canvas& canvas) const {
     const Rect& view = canvas.view();
     const int first_row = std::max(0, static_cast<int>((view.top - floor_y(0)) / (floor_height + floor_gap)));
-    for (int row = first_row; floor_y(row) < view.bottom(); ++row) draw_earth_row(canvas, row);
+    // Two passes, since the wide and the narrow tiles may lie on different atlas pages.
+    for (int row = first_row; floor_y(row) < view.bottom(); ++row)
+        canvas.sprite(sprite::ground, {floor_x(), floor_y(row)});
+    for (int row = first_row; floor_y(row) < view.bottom(); ++row) draw_earth_beside(canvas, row);
     draw_surface(canvas);
 }
 

@@ -37,6 +37,8 @@ bool surface_is_barred() {
     return passenger && !may_be_dismissed_here(*passenger);
 }
 
+Colour surface_shade() { return mix(white, black, surface_is_barred() ? dimming : 0); }
+
 } // namespace
 
 BunkerCommand::BunkerCommand()
@@ -44,7 +46,8 @@ BunkerCommand::BunkerCommand()
       Pressable(*this, ButtonFamily::level) {
     depth = command_depth;
     my_sound.reset();
-    attach<Commander>(Vec2{column_left(), y} + commander_post).scale = commander_scale;
+    commander = attach<Commander>(Vec2{column_left(), y} + commander_post);
+    commander->scale = commander_scale;
     attach<BunkerCommandCabin>().depth = cabin_depth;
 }
 
@@ -67,6 +70,8 @@ void BunkerCommand::on_click() {
     }
 }
 
+void BunkerCommand::on_end_step() { commander->tint = surface_shade(); }
+
 void BunkerCommand::on_draw(Canvas& canvas) const {
     Actor::on_draw(canvas);
     if (surface_is_barred()) canvas.rect({0, 0, screen_width(), floor_y(lobby_floor)}, black, dimming);
@@ -84,11 +89,10 @@ bool BunkerCommandCabin::door_open() const {
 }
 
 void BunkerCommandCabin::on_draw(Canvas& canvas) const {
-    const bool barred = surface_is_barred();
-    const Colour shade = mix(white, black, barred ? dimming : 0);
+    const Colour shade = surface_shade();
     canvas.sprite(*art, position(), {.tint = shade});
     canvas.sprite(sprite::command_door, {box().right(), y}, {.frame = door_open() ? 1 : 0, .tint = shade});
-    if (lift_passenger() && !barred) {
+    if (lift_passenger() && !surface_is_barred()) {
         const Vec2 beside_door{box().right() + sprite::command_door.width + padding, box().centre().y};
         canvas.sprite(sprite::ui_lift_arrow, beside_door, {.frame = arrow_frame});
     }

@@ -16,7 +16,10 @@ public:
 private:
     bool press_rule(bool family_allows) const override;
     void on_click() override;
+    void on_end_step() override;
     void on_draw(Canvas& canvas) const override;
+
+    Ref<Actor> commander;
 };
 
 /// The top of the lift shaft. Its door opens for officers who come and go.

@@ -2,28 +2,17 @@
 
 #include "art/icons.h"
 #include "art/ui.h"
+#include "bunker/info_once.h"
 #include "bunker/sort/floor_order.h"
 #include "bunker/sort/sort_license_popup.h"
 #include "foundation/layout.h"
-#include "foundation/modals/info.h"
 #include "foundation/modals/popup.h"
 #include "foundation/ports/bunker_port.h"
 #include "foundation/ports/progress_port.h"
 #include "foundation/ports/shop_port.h"
-#include "foundation/saves/io.h"
 #include "foundation/text/lang.h"
 
 namespace garrison {
-namespace {
-
-void introduce_once() {
-    constexpr const char* shown_key = "showed_sort_introduction";
-    if (io_flag(Section::general, shown_key)) return;
-    show_info(lang("info_sort_floors"));
-    io_set(Section::general, shown_key, 1);
-}
-
-} // namespace
 
 InitSort::InitSort()
     : Init(lang("view_sort")), list(create_child<SortList>(*this, content_area(), read_floor_records())) {
@@ -31,7 +20,7 @@ InitSort::InitSort()
     play_sound(SoundId::screen_open, 2);
     show_status_bar(true);
     check_sort_licences();
-    introduce_once();
+    show_info_once("showed_sort_introduction", "info_sort_floors");
 }
 
 void InitSort::close() {

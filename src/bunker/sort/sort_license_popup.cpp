@@ -54,7 +54,7 @@ void SortLicensePopup::draw_panel(Canvas& canvas) const {
 
     const Rect description{area.left + text_margin, offers_top - description_height - 2 * padding,
                            area.width - 2 * text_margin, description_height};
-    draw_text_box(canvas, lang("sort_description"), description, font::bunker_small);
+    draw_text_box(canvas, lang("sort_description"), description, font::bunker_big);
     // Without the video offer there is room for a picture.
     const double room = description.top - title.bottom();
     if (room > sprite::icon_sort_license.height) {
@@ -81,7 +81,7 @@ void SortLicenseItem::on_draw_end(Canvas& canvas) const {
     text_area.width -= button_size.x + text_margin;
     canvas.sprite(sprite::ui_divider_small, {x, row.top});
     draw_text_box(canvas, lang(string_append("sort_", item_id), sort_offer_price(item_id)), text_area,
-                  font::bunker_small);
+                  font::bunker_big);
 }
 
 SortLicenseBtnAction::SortLicenseBtnAction(Vec2 position, SortLicensePopup& popup, SortOfferId item_id)
