@@ -81,9 +81,9 @@ TEST_F(BunkerFiles, AFloorOfAnUnknownKindIsLeftOutAndItsOfficersStay) {
     const std::string below = add_worker(add_floor(ship_floor), 3).name;
 
     tamper("buildings.dat", [](ValueMap& file) {
-(*file["3"].map())["building_id"] = 77;
-file["0"] = "not a lobby";
-});
+        (*file["3"].map())["building_id"] = 77;
+        file["0"] = "not a lobby";
+    });
 
     ASSERT_EQ(level_count(), 4);
     EXPECT_EQ(level_get_worker_at(*level_find(3), 3), officer_find(below));

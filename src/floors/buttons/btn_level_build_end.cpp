@@ -1,6 +1,5 @@
 #include "floors/buttons/btn_level_build_end.h"
 
-#include "art/fonts.h"
 #include "art/icons.h"
 #include "art/ui.h"
 #include "floors/building.h"
@@ -11,6 +10,7 @@
 #include "foundation/layout.h"
 #include "foundation/text/durations.h"
 #include "foundation/widgets/drawing.h"
+#include "foundation/widgets/progress_bar.h"
 
 #include <algorithm>
 
@@ -18,7 +18,7 @@ namespace garrison {
 namespace {
 
 constexpr double icon_share = 0.8;
-constexpr double bar_height = 46;
+constexpr double bar_height = 36;
 
 } // namespace
 
@@ -53,12 +53,10 @@ void BtnLevelBuildEnd::draw_button(Canvas& canvas) const {
 
 void BtnLevelBuildEnd::draw_progress(Canvas& canvas) const {
     const Rect room = floor->box().grown(-padding);
-    const Rect bar{room.left, room.bottom() - bar_height, room.width, bar_height};
+    const Rect bar{room.left + 2 * padding, room.bottom() - bar_height, room.width - 3 * padding, bar_height};
     const double share =
         std::clamp(seconds_between(now(), floor->build_timestamp) / std::max(1, floor->build_time), 0.0, 1.0);
-    canvas.rect(bar, black, 0.4);
-    canvas.rect({bar.left, bar.top, share * bar.width, bar.height}, black, 0.5);
-    canvas.text(time_(floor->build_time_remaining()), bar.centre(), font::bunker_header, {.scale = 0.7});
+    draw_progress_bar(canvas, bar, 1 - share, {.colour = colour_icon, .label = time_(floor->build_time_remaining())});
 }
 
 } // namespace garrison
