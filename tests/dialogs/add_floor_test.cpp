@@ -89,6 +89,16 @@ TEST_F(AddFloor, ALockedCopyKeepsItsKindsPlaceAndCanOnlyBeExplained) {
     EXPECT_TRUE(exists<Info>());
 }
 
+TEST_F(AddFloor, AKindIsAnnouncedAsNewOnce) {
+    the<UnlockManager>().unlocked = {{UnlockCategory::build, "ship_floor"}};
+    open_overview();
+    EXPECT_THAT(texts(), Contains("New"));
+    use(category_row(FloorCategory::production));
+    EXPECT_THAT(texts(), Contains("New"));
+    close();
+    EXPECT_THAT(texts(), testing::Not(Contains("New")));
+}
+
 TEST_F(AddFloor, ClosingGoesBackOneStepAndTheBackKeyAllTheWay) {
     open_category(FloorCategory::supply);
     close();

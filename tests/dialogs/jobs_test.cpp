@@ -166,6 +166,7 @@ TEST_F(Jobs, ASecondOfficerJoinsARunningJobAndTheTimeGlidesDown) {
 
 TEST_F(Jobs, OnlyOneListIsOpenAndItGoesWithItsDialog) {
     BunkerLevel& floor = add_floor(tank_floor);
+    add_floor(ship_floor);
     open(floor);
     use(place(0));
     EXPECT_FALSE(exists<BunkerUiFade>());
@@ -174,6 +175,7 @@ TEST_F(Jobs, OnlyOneListIsOpenAndItGoesWithItsDialog) {
     add_officer(OfficerArea::tank, floor);
     use(place(0));
     use(place(1));
+    use(the<BtnNextLevel>()); // A long list reaches over the arrow.
     EXPECT_EQ(count<BtnOfficerSelectable>(), 2);
     use(place(0));
     EXPECT_FALSE(exists<BunkerUiFade>() || exists<BtnOfficerSelectable>());

@@ -1,6 +1,8 @@
 #include "bunker/dialog_parts/btn_next_level.h"
 
 #include "art/ui.h"
+#include "bunker/dialog_parts/bunker_ui_fade.h"
+#include "engine/world.h"
 #include "floors/bunker_level.h"
 #include "floors/floor_stack.h"
 #include "foundation/globals.h"
@@ -16,7 +18,7 @@ BunkerLevel* next_floor(int direction) { return caller() ? level_get_next(*calle
 BtnNextLevel::BtnNextLevel(Vec2 position, int direction) : Btn(position, sprite::btn_medium), direction(direction) {}
 
 bool BtnNextLevel::press_rule(bool family_allows) const {
-    return family_allows && !globals().quest_info && next_floor(direction);
+    return family_allows && !globals().quest_info && !exists<BunkerUiFade>() && next_floor(direction);
 }
 
 void BtnNextLevel::on_click() {

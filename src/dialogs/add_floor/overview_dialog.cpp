@@ -26,7 +26,7 @@ constexpr int shake_length = shake_leg * (shake_stops.size() - 1);
 
 Colour name_colour(FloorCategory category) {
     switch (category) {
-    case FloorCategory::supply: return {255, 0, 0};
+    case FloorCategory::supply: return {255, 92, 84};
     case FloorCategory::production: return {0, 255, 126};
     case FloorCategory::research: return {0, 192, 255};
     case FloorCategory::education: return {255, 144, 0};

@@ -25,7 +25,7 @@ struct SelectionLayout {
 };
 
 // The fewer kinds a category has, the higher its rows are and the larger their pictures.
-constexpr SelectionLayout low_row{{28, 42}, {28, 78, 371, 162}, {474, 60}, {474, 116}, {582, 202}};
+constexpr SelectionLayout low_row{{28, 42}, {28, 78, 362, 158}, {474, 56}, {474, 114}, {582, 200}};
 constexpr SelectionLayout middle_row{{28, 64}, {28, 110, 420, 183}, {474, 116}, {474, 172}, {582, 256}};
 constexpr SelectionLayout high_row{{28, 54}, {28, 98, 664, 290}, {28, 454}, {240, 454}, {582, 454}};
 

@@ -25,7 +25,7 @@ BtnLevelParent::BtnLevelParent(double height, std::optional<FloorCategory> categ
     : ListRow(height), category(category) {}
 
 void BtnLevelParent::require_level(int level_available) {
-    if (player_level() < level_available) available_txt = lang("ui_available_at", level_available);
+    if (!exhausted && player_level() < level_available) available_txt = lang("ui_available_at", level_available);
 }
 
 void BtnLevelParent::mark_exhausted() {
@@ -41,7 +41,7 @@ Rect BtnLevelParent::at(Rect offset) const {
 
 void BtnLevelParent::on_draw(Canvas& canvas) const {
     const Rect area = box();
-    canvas.sprite_stretched(sprite::ui_row, area);
+    canvas.nine_slice(sprite::ui_row, {area.left, area.top, area.width, area.height - sprite::ui_divider.height});
     draw_content(canvas);
     if (!available()) draw_unavailable(canvas);
     if (category) {

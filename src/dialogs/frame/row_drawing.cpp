@@ -14,7 +14,8 @@ namespace {
 constexpr double icon_size = 44;
 constexpr double icon_room = icon_size + padding;
 constexpr double figure_margin = 8;
-constexpr double title_scale = 1.15;
+constexpr double title_scale = 1.25;
+constexpr double small_scale = 1.12;
 
 /// Returns where the text beside it begins.
 Vec2 draw_line_icon(Canvas& canvas, const Sprite& icon, int frame, Vec2 left) {
@@ -41,7 +42,7 @@ void draw_row_title(Canvas& canvas, std::string_view title, Vec2 left, double ma
 
 void draw_row_note(Canvas& canvas, std::string_view note, Vec2 left, double max_width) {
     canvas.text(note, left, font::bunker_small,
-                {.halign = HAlign::left, .colour = colour_muted, .max_width = max_width});
+                {.halign = HAlign::left, .scale = small_scale, .colour = colour_muted, .max_width = max_width});
 }
 
 void draw_row_value(Canvas& canvas, const Sprite& icon, int frame, std::string_view value, Vec2 left,
@@ -57,7 +58,7 @@ void draw_row_price(Canvas& canvas, Price price, Vec2 left, double max_width) {
 
 void draw_row_time(Canvas& canvas, double seconds, Vec2 left, double max_width, double swell) {
     canvas.text(time_(seconds), draw_line_icon(canvas, sprite::icon_clock, 0, left), font::bunker_small,
-                {.halign = HAlign::left, .scale = swell, .max_width = (max_width - icon_room) * swell});
+                {.halign = HAlign::left, .scale = small_scale * swell, .max_width = (max_width - icon_room) * swell});
 }
 
 void draw_figure(Canvas& canvas, const Skeleton& figure, Rect area) {
