@@ -102,10 +102,7 @@ void InitBunker::on_step() {
 }
 
 void InitBunker::show_news() {
-    if (io_flag(Section::general, "show_level_up")) {
-        io_set(Section::general, "show_level_up", 0);
-        return room_transition(TransitionName::level_up);
-    }
+    if (show_level_up_if_due()) return;
     if (!globals().quest_info) quest_show_info();
     if (std::exchange(show_last_level, false)) show_level(level_count() - 1);
 }

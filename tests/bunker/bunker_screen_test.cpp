@@ -92,6 +92,7 @@ TEST_F(BunkerScreenTest, StandsStillUnderAPopupAndInTheTutorial) {
 
 TEST_F(BunkerScreenTest, KeepsItsScrollPositionBehindDialogsAndOtherScreens) {
     start_with_floors(9);
+    game().ports->dialogs = std::make_unique<DialogPort>();
     show_level(5);
     const double top = view_top();
     EXPECT_EQ(view_centre().y, level_find(5)->centre().y);
