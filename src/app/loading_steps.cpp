@@ -14,6 +14,7 @@
 #include "progression/level_up/promotion.h"
 #include "progression/quests/quest_handler.h"
 #include "progression/shop/shop_handler.h"
+#include "progression/tutorial/tutorials.h"
 
 namespace garrison {
 namespace {
@@ -50,7 +51,7 @@ void loader_perform_step(LoadingStep step) {
 
     case LoadingStep::achievements: load_achievements(); break;
 
-    case LoadingStep::tutorial: break;
+    case LoadingStep::tutorial: create_tutorial_handlers(); break;
 
     case LoadingStep::unlocked_items: create<UnlockManager>(); break;
 

@@ -57,7 +57,6 @@ void OsObserver::start_playing() {
     platform().audio.resume_all();
     _log("os_observer > release: time passed since pause = ",
          std::round(seconds_between(io_time(Section::time, "end"), now())));
-    tutorial_resume();
     refresh_music();
     room_transition(TransitionName::next);
 }

@@ -78,6 +78,11 @@ void BunkerLevel::tap() {
         rider && rider->animation_state == OfficerAnimationState::stay_in_lift && !transporting_lift()->goal_chosen();
     if (awaits_goal && level_can_goto(*this)) {
         transporting_lift()->deliver_to(my_floor_number);
+        // The tutorial goes on when the rider arrives. A second tap meanwhile would put it a step ahead.
+        if (globals().tutorial) {
+            globals().tutorial_step_enabled = false;
+            tutorial_remove_guides();
+        }
     } else {
         open_dialog();
     }
@@ -120,8 +125,8 @@ void BunkerLevel::refresh_buttons() {
 
 bool BunkerLevel::press_rule(bool /*family_allows*/) const {
     if (!build_finished || popup_open() || ui_hit_element()) return false;
-    if (box_at<BunkerOfficer>(pointer()) || pointer_on_button()) return false;
-    if (!globals().tutorial) return true;
+    if (!globals().tutorial) return !box_at<BunkerOfficer>(pointer()) && !pointer_on_button();
+    // Nothing else takes the press then, so an officer who strolls under the hand must not swallow it.
     return building_identifier == BuildingIdentifier::tank_floor &&
            (tutorial_awaits(TutorialStep::ride_lift) || tutorial_awaits(TutorialStep::open_tank_floor));
 }

@@ -8,6 +8,7 @@
 #include "progression/level_up/promotion.h"
 #include "progression/quests/quest_handler.h"
 #include "progression/shop/shop_handler.h"
+#include "progression/tutorial/tutorials.h"
 
 namespace garrison {
 namespace {
@@ -51,6 +52,7 @@ class Shop final : public ShopPort {
 void wire_progression(Ports& ports) {
     ports.progress = std::make_unique<Progress>();
     ports.shop = std::make_unique<Shop>();
+    ports.tutorial = std::make_unique<Tutorials>();
 }
 
 } // namespace garrison

@@ -59,10 +59,9 @@ TEST_F(Modals, ACallbackMayOpenTheNextPanel) {
     EXPECT_TRUE(popup_open());
 }
 
-TEST_F(Modals, TheTutorialAllowsOnlyTheOkOfItsOwnStep) {
+TEST_F(Modals, TheTutorialsOwnQuestionTakesOnlyAnOk) {
     const Ref<Popup> popup = ask();
     globals().tutorial = globals().tutorial_step_enabled = true;
-    tap(popup->btn_ok->position());
     globals().tutorial_step = TutorialStep::confirm_hurry;
     tap(popup->btn_abort->position());
     EXPECT_TRUE(popup->at_rest());

@@ -102,7 +102,8 @@ bool Battle::show_rockets_hint(const Entity& alien) {
     world().view_top = battlefield::view_at(FightParty::player);
     pause();
     enter(BattlePhase::rockets_hint);
-    tutorial_show_rockets_hint(alien.type() == battlefield::lane_types.front(), alien.y - 2 * padding,
+    // The guide keeps to the far side, or he would stand in front of the alien.
+    tutorial_show_rockets_hint(alien.type() != battlefield::lane_types.front(), alien.y - 2 * padding,
                                alien.position());
     return true;
 }

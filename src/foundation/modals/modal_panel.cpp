@@ -18,6 +18,8 @@ constexpr int red_frame = 4;
 /// Keeps a panel's parts behind a panel that opens over it.
 constexpr int layers_per_panel = 10;
 
+bool is_tutorial_question() { return globals().tutorial && globals().tutorial_step == TutorialStep::confirm_hurry; }
+
 } // namespace
 
 ModalPanel::ModalPanel(Vec2 position, const Sprite& sprite) : Assembly(position, sprite) {
@@ -43,13 +45,14 @@ BtnPopConfirmation::BtnPopConfirmation(Vec2 position, Answer cmd, ModalPanel& pa
 
 bool BtnPopConfirmation::press_rule(bool family_allows) const {
     if (!family_allows || !parent->at_rest()) return false;
-    return !globals().tutorial || (tutorial_awaits(TutorialStep::confirm_hurry) && cmd == Answer::ok);
+    return !is_tutorial_question() || (globals().tutorial_step_enabled && cmd == Answer::ok);
 }
 
 void BtnPopConfirmation::on_click() {
-    parent->due = callback;
+    // Any other popup in the tutorial can only be closed, as its answer might lead away from the lesson.
+    if (!globals().tutorial || is_tutorial_question()) parent->due = callback;
     parent->close();
-    tutorial_trigger();
+    if (is_tutorial_question()) tutorial_trigger();
 }
 
 double modal_y() { return view_top() + (screen_height + sprite::statusbar_bg.height) / 2; }

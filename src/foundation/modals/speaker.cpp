@@ -103,6 +103,8 @@ Vec2 Speaker::bubble_centre() const {
 
 Vec2 Speaker::body_centre() const { return bubble_centre() + Vec2{inward() * body_offset, 0}; }
 
+Rect Speaker::bubble_box() const { return Rect::centred(bubble_centre(), speech_width, speech_height); }
+
 void Speaker::draw_bubble(Canvas& canvas) const {
     canvas.sprite(sprite::tutorial_speechbubble, bubble_centre(), {.scale = {-inward() * speech_scale, speech_scale}});
     draw_speech(canvas, lerp(bubble_centre(), body_centre(), speech_scale), speech_scale);

@@ -22,6 +22,8 @@ public:
     Phase phase() const { return current; }
     /// Closes the bubble and sends him off. Ignored unless he is speaking.
     void dismiss();
+    /// Where his bubble is when it is full.
+    Rect bubble_box() const;
 
     std::string speech;
     /// Shows the tap prompt, and lets a press anywhere dismiss him.

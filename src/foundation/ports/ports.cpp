@@ -47,11 +47,9 @@ void tutorial_trigger_skip(int skipped_steps) { ports().tutorial->tutorial_trigg
 void tutorial_trigger_in_between(int skipped_steps) { ports().tutorial->tutorial_trigger_in_between(skipped_steps); }
 int tutorial_intro_step() { return ports().tutorial->tutorial_intro_step(); }
 void tutorial_rewind() { ports().tutorial->tutorial_rewind(); }
-void tutorial_resume() { ports().tutorial->tutorial_resume(); }
 void tutorial_lobby() { ports().tutorial->tutorial_lobby(); }
 void tutorial_point_at(Actor& target, Vec2 offset) { ports().tutorial->tutorial_point_at(target, offset); }
 void tutorial_remove_hands() { ports().tutorial->tutorial_remove_hands(); }
-bool tutorial_guide_exists() { return ports().tutorial->tutorial_guide_exists(); }
 void tutorial_show_rockets_hint(bool guide_on_left, double guide_y, Vec2 alien) {
     ports().tutorial->tutorial_show_rockets_hint(guide_on_left, guide_y, alien);
 }

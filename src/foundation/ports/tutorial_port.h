@@ -15,14 +15,11 @@ void tutorial_trigger_in_between(int skipped_steps = 0);
 int tutorial_intro_step();
 /// Goes back to the first step of the current phase, since play is being interrupted.
 void tutorial_rewind();
-/// Sets up the interrupted step or introduction again.
-void tutorial_resume();
 /// Explains the lobby.
 void tutorial_lobby();
 /// Shows a hand that follows the target.
 void tutorial_point_at(Actor& target, Vec2 offset = {});
 void tutorial_remove_hands();
-bool tutorial_guide_exists();
 /// The battle's hint at the centre tower: a guide that ignores taps, and a hand on the alien.
 void tutorial_show_rockets_hint(bool guide_on_left, double guide_y, Vec2 alien);
 /// The battle's hint at the grade picker: a guide that ignores taps, and a hand on the button if there is one.
@@ -40,11 +37,9 @@ public:
     virtual void tutorial_trigger_in_between(int /*skipped_steps*/) {}
     virtual int tutorial_intro_step() const { return 0; }
     virtual void tutorial_rewind() {}
-    virtual void tutorial_resume() {}
     virtual void tutorial_lobby() {}
     virtual void tutorial_point_at(Actor& /*target*/, Vec2 /*offset*/) {}
     virtual void tutorial_remove_hands() {}
-    virtual bool tutorial_guide_exists() const { return false; }
     virtual void tutorial_show_rockets_hint(bool /*guide_on_left*/, double /*guide_y*/, Vec2 /*alien*/) {}
     virtual void tutorial_show_units_hint(double /*guide_y*/, Actor* /*button*/) {}
     virtual void tutorial_remove_guides() {}
