@@ -1,7 +1,6 @@
 #include "dialogs/living/living_actions.h"
 
 #include "foundation/ports/bunker_port.h"
-#include "foundation/saves/io.h"
 #include "officers/bunker_officer.h"
 #include "officers/staff.h"
 
@@ -15,7 +14,6 @@ bool dismiss_resident(BunkerOfficer& officer) {
     if (!can_dismiss_resident(officer)) return false;
     const int floor_number = officer.current_floor;
     officer_destroy(officer);
-    save();
     show_level(floor_number);
     return true;
 }
