@@ -49,7 +49,6 @@ InitBunker::InitBunker() : walls(create<UiEdges>()) {
     globals().initialized_bunker = false;
     globals().current_view = BunkerView::floors;
     globals().mission_id.reset();
-    globals().extend = false;
     show_status_bar(false);
     loading.start();
 }

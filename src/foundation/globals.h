@@ -28,7 +28,6 @@ struct GameGlobals {
     bool has_left_bunker = false;
     bool drag_bunker = false; ///< The floors are being dragged in this frame.
     bool drag_bunker_enabled = true;
-    bool extend = false; ///< Rows of the training dialog are sliding open or shut.
 
     // Officers and the lift
     bool officer_selected = false;  ///< An officer waits for the lift or rides it.

@@ -77,7 +77,7 @@ void BunkerOfficer::refresh_look() { skeleton.set_skin(officer_skin(area)); }
 
 bool BunkerOfficer::press_rule(bool /*family_allows*/) const {
     const GameGlobals& state = globals();
-    if (is_teacher() || is_learning || popup_open() || state.extend || ui_hit_element()) return false;
+    if (is_teacher() || is_learning || popup_open() || ui_hit_element()) return false;
     return state.current_view == BunkerView::floors &&
            (!state.tutorial || tutorial_awaits(TutorialStep::select_officer));
 }

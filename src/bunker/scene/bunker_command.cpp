@@ -56,7 +56,7 @@ Rect BunkerCommand::art_box() const { return {column_left(), y, column_width, fl
 bool BunkerCommand::press_rule(bool family_allows) const {
     const GameGlobals& state = globals();
     if (state.tutorial && !tutorial_awaits(TutorialStep::open_map)) return false;
-    return family_allows && !state.drag_bunker && !state.extend && !box_at<BunkerOfficer>(pointer());
+    return family_allows && !state.drag_bunker && !box_at<BunkerOfficer>(pointer());
 }
 
 void BunkerCommand::on_click() {

@@ -8,11 +8,6 @@
 #include "foundation/text/lang.h"
 
 namespace garrison {
-namespace {
-
-constexpr int row_stagger = frames(0.1);
-
-} // namespace
 
 IntBunkerLevel::IntBunkerLevel(BunkerView view) : Actor(screen_centre(), sprite::ui_panel), view(view) {}
 

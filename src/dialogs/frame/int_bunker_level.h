@@ -8,6 +8,9 @@ namespace garrison {
 
 class BunkerLevel;
 
+/// Each row of a dialog starts to slide in this many frames after the one above.
+inline constexpr int row_stagger = frames(0.1);
+
 /// A dialog of the bunker screen: a panel with a header and a list of rows. A subtype says in `build_dialog` what
 /// stands on it. When that changes, the dialog is built anew rather than patched.
 class IntBunkerLevel : public Actor {

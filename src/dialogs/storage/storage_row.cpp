@@ -19,7 +19,8 @@ namespace {
 
 constexpr Vec2 title_line{row_margin, 46};
 constexpr Rect picture{row_margin, 82, 180, 180};
-constexpr Vec2 stock_corner{picture.right() - 14, picture.top + 26};
+constexpr Vec2 stock_corner{picture.right() + 6, picture.top - 8};
+constexpr double stock_height = 40;
 constexpr Rect middle{226, picture.top, 296, picture.height};
 constexpr double line_pitch = 58;
 constexpr double stat_icon_size = 40;
@@ -37,6 +38,15 @@ constexpr int tick = 1, cross = 2, green = 3, red = 4, disabled = 5;
 namespace stat_frame {
 constexpr int health = 0, force = 1, speed = 2;
 } // namespace stat_frame
+
+/// The stored count on a dark tag, which keeps it readable over the picture.
+void draw_stock(Canvas& canvas, Vec2 top_right, int count) {
+    const std::string text = string_append(count, "x");
+    const double width = font::bunker_big.width(text) + 3 * padding;
+    const Rect tag{top_right.x - width, top_right.y, width, stock_height};
+    canvas.nine_slice(sprite::plate_inset, tag, {}, stock_height / 2);
+    canvas.text(text, tag.centre(), font::bunker_big, {.colour = count > 0 ? white : colour_muted});
+}
 
 void draw_stat(Canvas& canvas, Vec2 left, int icon, std::string_view label_key, double value) {
     draw_fitted(canvas, sprite::icon_stats,
@@ -124,8 +134,7 @@ void BtnLevelStorage::sell() {
 void BtnLevelStorage::draw_content(Canvas& canvas) const {
     draw_row_title(canvas, lang(spelling(name)), at(title_line), column_width - 2 * row_margin);
     draw_item_box(canvas, spelling(name), at(picture));
-    canvas.text(string_append(level_get_storage_count_sub(name), "x"), at(stock_corner), font::bunker_big,
-                {.halign = HAlign::right, .shadow = 2});
+    draw_stock(canvas, at(stock_corner), level_get_storage_count_sub(name));
     if (selling) {
         draw_sale(canvas);
     } else {

@@ -2,14 +2,12 @@
 
 #include "art/hud.h"
 #include "art/lookup.h"
+#include "dialogs/frame/int_bunker_level.h"
 #include "dialogs/storage/storage_row.h"
 #include "foundation/layout.h"
-#include "foundation/widgets/header.h"
 
 namespace garrison {
 namespace {
-
-constexpr int row_stagger = frames(0.1);
 
 /// The tabs stand side by side under the header.
 Vec2 tab_place(UnitType type) {
