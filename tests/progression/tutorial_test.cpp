@@ -1,3 +1,4 @@
+#include "campaign/battle_fixture.h"
 #include "campaign/map/conquest.h"
 #include "campaign/mission/btn_mission.h"
 #include "campaign/mission/mission_reward.h"
@@ -13,6 +14,7 @@
 #include "progression/tutorial/tutorial_guide.h"
 #include "progression/tutorial/tutorial_hand.h"
 #include "progression/tutorial/tutorial_request.h"
+#include "progression/tutorial/tutorials.h"
 #include "support/game_test.h"
 
 namespace garrison {
@@ -139,12 +141,14 @@ TEST_F(Tutorial, SkipsTheHurryingWhenThePlayerWaits) {
     EXPECT_EQ(level_get_storage_total(), 1);
 }
 
-TEST_F(Tutorial, IsNotDerailedByTapsAllOverTheDisplay) {
+TEST_F(Tutorial, IsNotDerailedByStrayTapsAndInterruptions) {
     Random fingers(7);
     for (int move = 0; move < 6000 && !(globals().loaded && !globals().tutorial); ++move) {
         player.tap({fingers.real(0, screen_width()), fingers.real(0, screen_height)});
         if (move % 50 == 0) press_key(Key::back);
-        if (move % 10 == 0) follow_hand(player);
+        if (fingers.whole(0, 5) == 0) follow_hand(player);
+        if (fingers.whole(0, 200) == 0) system_pause();
+        if (fingers.whole(0, 200) == 0) player.kill_and_restart(fingers.whole(0, 40));
     }
     play_to(finish);
     EXPECT_EQ(io_int(Section::user, "areas_conquered"), 1);
@@ -162,6 +166,34 @@ TEST_F(Tutorial, LetsARefusalBeClosedAndAsksAgain) {
     play_to(add_floor);
     EXPECT_EQ(globals().tutorial_step, add_floor);
     play_to(open_map);
+}
+
+class BattleHints : public BattleTest {
+protected:
+    BattleHints() { install<Tutorials>(game().ports->tutorial); }
+
+    void expect_hint_to_end_by_following_the_hand() {
+        run_until([] { return exists<TutorialGuide>(); });
+        run_seconds(2);
+        const Vec2 fingertip = the<PointingHand>().position();
+        EXPECT_FALSE(the<TutorialGuide>().bubble_box().contains(fingertip) || the<TutorialGuide>().covers(fingertip));
+        follow_hand(player);
+        EXPECT_FALSE(exists<TutorialGuide>() || exists<TutorialHand>() || globals().tutorial);
+        EXPECT_TRUE(globals().game_running);
+    }
+};
+
+TEST_F(BattleHints, TeachTheGradePicker) {
+    io_set(Section::general, "showed_tutorial_units", 0);
+    fight(mission_without_aliens, {{UnitName::ship_2, 1}});
+    expect_hint_to_end_by_following_the_hand();
+}
+
+TEST_F(BattleHints, TeachTheCentreTower) {
+    io_set(Section::general, "showed_rockets_hint", 0);
+    fight(mission_without_aliens, {{UnitName::tank_1, 1}}, {std::nullopt, UnitName::rocket_1, std::nullopt});
+    place(FightParty::alien, UnitName::ship_1, 200);
+    expect_hint_to_end_by_following_the_hand();
 }
 
 class RocketIntro : public GameTest {
