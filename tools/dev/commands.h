@@ -21,9 +21,15 @@ struct WorkshopOptions {
     double now = HeadlessOptions{}.start_time.unix_seconds();
 };
 
+struct TourOptions {
+    std::string folder;
+    std::string only; ///< Takes just the legs whose name contains this.
+};
+
 // One function and one file for each command. The result is the exit code.
 
 int run_drive(const WorkshopOptions& options);
 int run_check_data(const WorkshopOptions& options);
+int run_tour(const WorkshopOptions& options, const TourOptions& tour);
 
 } // namespace garrison

@@ -87,9 +87,7 @@ std::vector<std::string> HeadlessGame::texts() {
 }
 
 void HeadlessGame::shot(const std::string& path) {
-    for (auto page = static_cast<int>(atlas.size()); page < atlas_pages; ++page) {
-        atlas.push_back(load_atlas_page(resource_folder() + "/atlas", page));
-    }
+    if (atlas.empty()) atlas = load_game_atlas();
     Bitmap display(static_cast<int>(screen_width()), static_cast<int>(screen_height));
     rasterise(draw(), atlas, display);
     save_png(display, path);
@@ -105,6 +103,12 @@ void HeadlessGame::kill_and_restart(double seconds_away) {
     running.reset();
     skip(seconds_away);
     running = make_game(machine.platform(), ++seed);
+}
+
+std::vector<Bitmap> load_game_atlas() {
+    std::vector<Bitmap> pages;
+    for (int page = 0; page < atlas_pages; ++page) pages.push_back(load_atlas_page(resource_folder() + "/atlas", page));
+    return pages;
 }
 
 Vec2 on_display(Vec2 screen_point) { return screen_point - Vec2{0, view_top()}; }

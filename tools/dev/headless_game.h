@@ -57,6 +57,9 @@ private:
     std::vector<Bitmap> atlas; ///< Loaded for the first shot.
 };
 
+/// The pages that the game's pictures are painted from.
+std::vector<Bitmap> load_game_atlas();
+
 /// Where a point of the scrolled screen is on the display.
 Vec2 on_display(Vec2 screen_point);
 

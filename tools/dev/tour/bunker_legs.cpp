@@ -1,0 +1,159 @@
+#include "bunker/floor_window.h"
+#include "dev/hand_follower.h"
+#include "dev/tour/legs.h"
+#include "floors/bunker_level.h"
+#include "floors/floor_stack.h"
+#include "foundation/globals.h"
+#include "foundation/modals/speaker.h"
+#include "foundation/ports/bunker_port.h"
+#include "foundation/saves/io.h"
+#include "foundation/screens/room_transition.h"
+#include "foundation/text/strings.h"
+#include "foundation/widgets/row_list.h"
+#include "officers/bunker_officer.h"
+
+namespace garrison {
+namespace {
+
+constexpr int floors_on_display = 4;
+
+void open_floor(Visit& visit, BuildingIdentifier kind) {
+    BunkerLevel* floor = level_find(kind);
+    if (!floor) throw std::runtime_error(string_append("the staged bunker has no ", kind));
+    show_level(floor->my_floor_number);
+    floor->open_dialog();
+    visit.settle();
+}
+
+/// Shoots a list, and its end too if that lies beyond the display.
+void shoot_list(Visit& visit, const std::string& name) {
+    visit.shot(name);
+    visit.scroll_to_end();
+    constexpr double worth_a_picture = 120;
+    if (first<RowList>([](const RowList& list) { return list.scroll() > worth_a_picture; })) visit.shot(name + "_end");
+}
+
+void tour_storage(Visit& visit) {
+    open_floor(visit, BuildingIdentifier::storage);
+    for (std::size_t tab = 1; tab < every<UnitType>.size(); ++tab) {
+        visit.tap("BunkerUiStorageTab", tab);
+        visit.shot(string_append("storage_", every<UnitType>[tab]));
+    }
+    visit.tap("BtnPlate");
+    visit.shot("storage_selling");
+    visit.tap("BtnUpgrade");
+    visit.shot_popup("storage_upgrade");
+}
+
+} // namespace
+
+void tour_first_steps(Visit& visit) {
+    visit.player.frames(6);
+    visit.shot("loading");
+    visit.wait_for("the loading", [] { return globals().loaded; });
+    visit.settle();
+    visit.shot("welcome");
+    const auto shoot_step = [&visit](TutorialStep step) {
+        visit.settle(0.5);
+        visit.shot(string_append("tutorial_", static_cast<int>(step)));
+    };
+    if (!play_tutorial(visit.player, TutorialStep::finish, shoot_step)) throw std::runtime_error("the tutorial sticks");
+}
+
+void tour_floors(Visit& visit) {
+    visit.stage(mid_game);
+    scroll_floors_to(0);
+    visit.settle(20);
+    visit.shot("surface");
+    for (int top = floors_on_display - 1; top < level_count() + 1; top += floors_on_display) {
+        scroll_floors_to(floor_y(top) - floor_height / 2);
+        visit.settle();
+        visit.shot(string_append("floors_from_", top));
+    }
+    visit.tap("BtnLevelBuildEnd");
+    visit.shot_popup("finish_building");
+
+    scroll_floors_to(0);
+    visit.settle();
+    visit.tap("BunkerUiNavigation");
+    visit.shot("navigation");
+    visit.tap("BunkerUiNavigation");
+    visit.tap("BunkerUiNextOfficer");
+    visit.shot_popup("arrivals");
+    visit.back();
+    visit.shot_popup("end_game");
+
+    BunkerLevel& home = *level_find(BuildingIdentifier::living_floor_1);
+    show_level(home.my_floor_number);
+    if (auto* idler = first<BunkerOfficer>([&home](const BunkerOfficer& one) { return one.my_floor() == &home; })) {
+        idler->select();
+    }
+    visit.settle(10);
+    visit.shot("lift");
+}
+
+void tour_building(Visit& visit) {
+    visit.stage({.level = 20, .floors = 9, .officers = 12, .conquests = 12, .coins = 9'400, .premium = 24});
+    show_view(BunkerView::add_overview);
+    visit.settle();
+    visit.shot("build");
+    const std::size_t categories = visit.find_all("BtnLevelOverview").size();
+    for (std::size_t category = 0; category < categories; ++category) {
+        show_view(BunkerView::add_overview);
+        visit.settle();
+        visit.tap("BtnLevelOverview", category);
+        visit.shot(string_append("build_", globals().view_selected));
+    }
+    visit.tap("BtnInfo");
+    visit.shot_popup("build_info");
+    open_floor(visit, BuildingIdentifier::tank_floor);
+    shoot_list(visit, "locked_rows");
+}
+
+void tour_floor_dialogs(Visit& visit) {
+    visit.stage(mid_game);
+    for (const BuildingIdentifier kind : every<BuildingIdentifier>) {
+        if (!level_find(kind)) continue;
+        open_floor(visit, kind);
+        shoot_list(visit, text_of(kind));
+    }
+}
+
+void tour_dialog_details(Visit& visit) {
+    Staging short_staffed = mid_game;
+    short_staffed.officers = 30;
+    visit.stage(short_staffed);
+    tour_storage(visit);
+
+    open_floor(visit, BuildingIdentifier::tank_floor);
+    visit.tap("BtnOfficerSelect", 3);
+    visit.shot("officer_picker");
+
+    open_floor(visit, BuildingIdentifier::living_floor_1);
+    visit.tap("BunkerLivingBtnExtend");
+    visit.shot("resident");
+
+    open_floor(visit, BuildingIdentifier::weapen_floor);
+    visit.tap("BtnExtend");
+    visit.shot("courses");
+    visit.tap("BtnUpgrade");
+    visit.shot_popup("teachers");
+}
+
+void tour_sorting(Visit& visit) {
+    visit.player.machine.device.os = OsKind::android;
+    visit.stage(mid_game);
+    io_set(Section::general, "sort_licenses", 0);
+    room_transition(TransitionName::sort);
+    visit.settle();
+    visit.shot("sort_licences");
+    visit.tap("SortLicenseBtnAction");
+    visit.shot("sort_video");
+    visit.wait_for("the video's end", [] { return !globals().ad_active; });
+    visit.settle();
+    visit.shot("sort");
+    visit.tap("BtnSort");
+    visit.shot_popup("sort_automatically");
+}
+
+} // namespace garrison

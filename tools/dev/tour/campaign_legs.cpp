@@ -1,0 +1,121 @@
+#include "campaign/battle/battle.h"
+#include "campaign/battle/boosters/fight_booster_handler.h"
+#include "campaign/battle/field/fight_bunker.h"
+#include "campaign/battle/field/fight_lane.h"
+#include "campaign/battle/hud/fight_button.h"
+#include "campaign/map/conquest.h"
+#include "campaign/map/map.h"
+#include "campaign/map/map_point.h"
+#include "campaign/mission/init_mission.h"
+#include "campaign/result/init_result.h"
+#include "dev/tour/legs.h"
+#include "foundation/globals.h"
+#include "foundation/screens/room_transition.h"
+#include "foundation/settings/settings.h"
+#include "foundation/text/strings.h"
+
+namespace garrison {
+namespace {
+
+constexpr int next_mission = mid_game.conquests + 1;
+constexpr std::array lane_types{UnitType::fighter, UnitType::tank, UnitType::ship};
+
+void open_map(Visit& visit) {
+    room_transition(TransitionName::map);
+    visit.settle();
+}
+
+/// Sends waves down each lane in turn, as soon as they can be paid.
+void fight(Visit& visit, double seconds) {
+    std::size_t turn = 0;
+    for (int frame = 0; frame < frames(seconds) && current_battle(); ++frame) {
+        if (current_battle()->lane(lane_types[turn % lane_types.size()]).deploy()) ++turn;
+        visit.player.frames();
+    }
+}
+
+void bring_down(Visit& visit, FightParty loser) {
+    FightBunker& bunker = *current_battle()->bunker(loser);
+    visit.wait_for("the bunker's fall", [&bunker] {
+        bunker.take_hit(bunker.health_max());
+        return current_battle()->phase() == BattlePhase::over;
+    });
+    visit.settle(2);
+    visit.shot(string_append("bunker_falls_", loser));
+    visit.wait_for("the result", [] { return exists<InitResult>() && first<InitResult>()->is_ready(); });
+    visit.settle(3);
+}
+
+} // namespace
+
+void tour_maps(Visit& visit) {
+    Staging early = mid_game;
+    early.conquests = 0;
+    visit.stage(early);
+    int won = 0;
+    for (const int conquests : {12, 42, 80}) {
+        while (won < conquests) conquer_area_of(++won);
+        open_map(visit);
+        visit.shot(string_append("map_", first<Map>()->region));
+        visit.back();
+    }
+    open_map(visit);
+    create<Settings>();
+    visit.shot_popup("settings");
+}
+
+void tour_mission(Visit& visit) {
+    visit.stage(mid_game);
+    open_map(visit);
+    first<Map>()->area_of(next_mission)->tap();
+    visit.settle();
+    for (std::size_t tab = 0; tab < every<UnitType>.size(); ++tab) {
+        visit.tap("MissionUnitTab", tab);
+        visit.tap("BtnMissionStep", 1);
+        visit.shot(string_append("troops_", every<UnitType>[tab]));
+    }
+    first<InitMission>()->start();
+    visit.shot_popup("saboteurs");
+}
+
+void tour_battle(Visit& visit) {
+    Staging armed = mid_game;
+    armed.units = 60;
+    visit.stage(armed);
+    stage_battle(visit.player, next_mission);
+    for (const UnitType type : lane_types) current_battle()->lane(type).pick_grade(2);
+    fight(visit, 14);
+    visit.shot("battle");
+
+    const Vec2 deploy = on_display(deploy_button(UnitType::tank)->position());
+    visit.player.press(deploy);
+    visit.settle();
+    visit.player.release(deploy);
+    visit.shot("battle_grades");
+    visit.tap("FightButtonBooster");
+    visit.shot("battle_booster_picker");
+    visit.tap("FightButtonBooster");
+
+    for (const BoosterKind kind : every<BoosterKind>) current_battle()->boosters().activate(booster_of(kind, 3));
+    fight(visit, 5);
+    visit.shot("battle_boosters");
+    visit.back();
+    visit.shot("battle_paused");
+    visit.back();
+
+    bring_down(visit, FightParty::alien);
+    visit.shot("victory");
+    first<InitResult>()->proceed();
+    visit.settle(2.5);
+    visit.shot("conquest");
+}
+
+void tour_defeat(Visit& visit) {
+    visit.stage(mid_game);
+    stage_battle(visit.player, next_mission);
+    fight(visit, 5);
+    bring_down(visit, FightParty::player);
+    visit.shot("defeat");
+}
+
+} // namespace garrison

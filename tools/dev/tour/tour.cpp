@@ -1,0 +1,58 @@
+#include "dev/commands.h"
+#include "dev/tour/album.h"
+#include "dev/tour/legs.h"
+#include "foundation/text/strings.h"
+
+#include <nlohmann/json.hpp>
+
+#include <iostream>
+
+namespace garrison {
+namespace {
+
+struct Leg {
+    std::string_view name;
+    void (*walk)(Visit&);
+};
+
+constexpr Leg legs[] = {{"first_steps", tour_first_steps},
+                        {"floors", tour_floors},
+                        {"building", tour_building},
+                        {"floor_dialogs", tour_floor_dialogs},
+                        {"dialog_details", tour_dialog_details},
+                        {"sorting", tour_sorting},
+                        {"maps", tour_maps},
+                        {"mission", tour_mission},
+                        {"battle", tour_battle},
+                        {"defeat", tour_defeat},
+                        {"quests", tour_quests},
+                        {"shop", tour_shop},
+                        {"level_up", tour_level_up},
+                        {"adverts", tour_adverts},
+                        {"messages", tour_messages},
+                        {"sprites", tour_sprites},
+                        {"rigs", tour_rigs}};
+
+} // namespace
+
+int run_tour(const WorkshopOptions& options, const TourOptions& tour) {
+    HeadlessOptions machine = options.headless();
+    machine.save_folder.reset();
+
+    Album album(tour.folder);
+    for (const Leg& leg : legs) {
+        if (leg.name.find(tour.only) == leg.name.npos) continue;
+        try {
+            Visit visit(album, machine, options.seed);
+            leg.walk(visit);
+        } catch (const std::exception& error) {
+            album.report(string_append(leg.name, ": ", error.what()));
+        }
+    }
+    if (album.shot_count() == 0) album.report("no picture was taken");
+    album.finish();
+    std::cout << nlohmann::json{{"shots", album.shot_count()}, {"faults", album.fault_count()}} << '\n';
+    return album.fault_count() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace garrison

@@ -1,0 +1,84 @@
+#include "dev/tour/visit.h"
+
+#include "dev/tour/album.h"
+#include "foundation/globals.h"
+#include "foundation/modals/modal_panel.h"
+#include "foundation/modals/speaker.h"
+#include "foundation/text/strings.h"
+#include "foundation/widgets/row_list.h"
+
+namespace garrison {
+namespace {
+
+constexpr int patience = frames(120);
+constexpr double beyond_any_list = 100'000;
+
+} // namespace
+
+Visit::Visit(Album& album, const HeadlessOptions& options, std::uint64_t seed) : album(album), player(options, seed) {
+    player.machine.log.recording = false;
+    player.machine.audio.recording = false;
+}
+
+void Visit::stage(const Staging& staging) {
+    stage_game(player, staging);
+    globals().quest_queue.clear();
+    wait_for("the quest banner to leave", [] { return !globals().quest_info; });
+    settle();
+}
+
+void Visit::wait_for(const std::string& what, const std::function<bool()>& condition) {
+    if (!player.run_until(condition, patience)) throw std::runtime_error("waited in vain for " + what);
+}
+
+std::vector<Actor*> Visit::find_all(std::string_view type) const {
+    std::vector<Actor*> found;
+    for (Actor& actor : all<Actor>()) {
+        if (actor.visible && type_name(actor) == type) found.push_back(&actor);
+    }
+    return found;
+}
+
+Actor& Visit::find(std::string_view type, std::size_t index) const {
+    const std::vector<Actor*> found = find_all(type);
+    if (index >= found.size()) throw std::runtime_error(string_append("no ", type, " is shown"));
+    return *found[index];
+}
+
+void Visit::tap(std::string_view type, std::size_t index) {
+    player.tap(find(type, index));
+    settle();
+}
+
+void Visit::back() {
+    player.key(Key::back);
+    settle();
+}
+
+void Visit::scroll_to_end() {
+    for (RowList& list : all<RowList>()) list.set_scroll(beyond_any_list);
+    settle();
+}
+
+void Visit::shot(const std::string& name) {
+    for (const std::string& text : player.texts()) {
+        const bool unfinished = text.find("MISSING LANG:") != text.npos || text.find("%s") != text.npos;
+        if (unfinished) album.report(string_append(name, ": ", text));
+    }
+    album.add(name, player.draw(), {screen_width(), screen_height});
+}
+
+void Visit::shot_popup(const std::string& name) {
+    if (!popup_open() && !exists<Speaker>()) throw std::runtime_error(name + " does not open");
+    wait_for(name, [] {
+        return !first<ModalPanel>([](const ModalPanel& panel) { return !panel.at_rest(); }) &&
+               !first<Speaker>([](const Speaker& speaker) { return speaker.phase() != Speaker::Phase::speaking; });
+    });
+    settle(0.5);
+    shot(name);
+    destroy_all<ModalPanel>();
+    destroy_all<Speaker>();
+    player.frames();
+}
+
+} // namespace garrison
