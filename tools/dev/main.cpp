@@ -12,13 +12,20 @@ int main(int argc, char** argv) {
     command_line.add_option("--seed", options.seed, "Seeds the random numbers")->type_name("N");
     command_line.add_option("--now", options.now, "Where the simulated clock starts")->type_name("UNIX_SECONDS");
 
-    using Command = int (*)(const WorkshopOptions&);
+    using Command = std::function<int(const WorkshopOptions&)>;
     Command chosen = nullptr;
-    const auto add_command = [&](const char* name, Command command, const char* help) {
+    const auto add_command = [&](const char* name, const Command& command, const char* help) {
         return command_line.add_subcommand(name, help)->callback([&chosen, command] { chosen = command; });
     };
     add_command("drive", run_drive, "Plays the commands on stdin and answers each with a line of JSON");
     add_command("check-data", run_check_data, "Names file and line of every fault in the tables, maps and texts");
+
+    TourOptions tour;
+    CLI::App* tour_command = add_command(
+        "tour", [&tour](const auto& shared) { return run_tour(shared, tour); },
+        "Writes a picture of every screen, dialog, popup and sprite");
+    tour_command->add_option("DIR", tour.folder, "Where the pictures go")->required();
+    tour_command->add_option("--only", tour.only, "Takes just the legs whose name contains this")->type_name("TEXT");
 
     return run_program(command_line, argc, argv, [&] { return chosen(options); });
 }

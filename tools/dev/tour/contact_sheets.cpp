@@ -10,8 +10,8 @@
 #include "foundation/layout.h"
 #include "foundation/modals/info.h"
 #include "foundation/modals/popup.h"
-#include "foundation/text/lang.h"
 #include "foundation/tables/tables.h"
+#include "foundation/text/lang.h"
 #include "foundation/text/strings.h"
 
 namespace garrison {
@@ -88,7 +88,7 @@ void add_figure(ContactSheet& sheet, const Skeleton& figure, const std::string& 
 /// The keys of the language table that begin with one of the prefixes.
 std::vector<std::string> text_keys(std::initializer_list<std::string_view> prefixes) {
     std::vector<std::string> keys;
-    for (const auto& line : string_split(platform().data.read("language.csv").value_or(""), "\n")) {
+    for (const auto& line : string_split(platform().data.read("language.csv").value_or(""), '\n')) {
         if (std::ranges::any_of(prefixes, [&line](std::string_view prefix) { return line.starts_with(prefix); })) {
             keys.emplace_back(line.substr(0, line.find(';')));
         }
@@ -105,7 +105,8 @@ void add_clipping(ContactSheet& sheet, const DrawList& display, Rect window, con
         batch.clip = area;
         picture.batches.push_back(batch);
     }
-    for (const int index : display.indices) picture.indices.push_back(index + static_cast<int>(picture.vertices.size()));
+    for (const int index : display.indices)
+        picture.indices.push_back(index + static_cast<int>(picture.vertices.size()));
     for (Vertex vertex : display.vertices) {
         vertex.x = static_cast<float>(area.left + (vertex.x - window.left) * clipping_scale);
         vertex.y = static_cast<float>(area.top + (vertex.y - window.top) * clipping_scale);
@@ -120,7 +121,9 @@ void tour_sprites(Visit& visit) {
     check_product_pictures(visit.album);
 
     std::vector<const Sprite*> sprites(all_sprites().begin(), all_sprites().end());
-    const auto scale_of = [](const Sprite* art) { return std::min(1.0, longest_side / std::max(art->width, art->height)); };
+    const auto scale_of = [](const Sprite* art) {
+        return std::min(1.0, longest_side / std::max(art->width, art->height));
+    };
     std::ranges::stable_sort(sprites, {}, [&](const Sprite* art) { return art->height * scale_of(art); });
 
     ContactSheet sheet(visit.album, "sprites");
