@@ -1,10 +1,11 @@
 #include "atlas.h"
 
 #include "code.h"
+#include "platform/render/atlas_page.h"
 
 #define STB_RECT_PACK_IMPLEMENTATION
-#include <png.h>
 #include <stb/stb_rect_pack.h>
+#include <zstd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -20,17 +21,15 @@ constexpr int margin = 1;
 /// The white square in the corner of each page, with which shapes are drawn.
 constexpr int white_size = 4;
 /// A larger picture is a backdrop, and packed like scenery.
-constexpr int backdrop_pixels = 180'000;
-/// A smaller picture is a glyph, an icon or a piece of a figure.
-constexpr int detail_pixels = 40'000;
+constexpr int backdrop_pixels = 230'000;
+constexpr int compression_level = 6;
 
-/// The order of packing. Details are drawn in quick turns, so they must never be split over two pages.
-enum class Rank { detail, panel, scenery };
-
-Rank rank_of(const Picture& picture, bool scenery) {
-    const int pixels = picture.width * picture.height;
-    if (scenery || pixels > backdrop_pixels) return Rank::scenery;
-    return pixels < detail_pixels ? Rank::detail : Rank::panel;
+std::string compressed(std::string_view bytes) {
+    std::string packed(ZSTD_compressBound(bytes.size()), '\0');
+    const std::size_t size = ZSTD_compress(packed.data(), packed.size(), bytes.data(), bytes.size(), compression_level);
+    if (ZSTD_isError(size) != 0) throw std::runtime_error(ZSTD_getErrorName(size));
+    packed.resize(size);
+    return packed;
 }
 
 void in_parallel(std::size_t count, const std::function<void(std::size_t)>& work) {
@@ -68,46 +67,57 @@ void Atlas::bake(const fs::path& folder) {
             throw SourceError(entry.request.source, "is too large for an atlas page");
         }
     }
-    do {
-        pack_next_page();
-    } while (std::any_of(entries.begin(), entries.end(), [](const Entry& entry) { return entry.page < 0; }));
+    // The foreground is drawn in quick turns with text, and every change of page would cost a draw call.
+    if (const Entry* left_over = pack_page(Layer::foreground)) {
+        throw SourceError(left_over->request.source,
+                          "finds the first atlas page full: remove a sprite or lower a data-density");
+    }
+    while (pack_page(Layer::scenery)) {
+    }
 
     fs::remove_all(folder);
     fs::create_directories(folder);
-    in_parallel(page_heights.size(),
-                [&](std::size_t page) { write_page(static_cast<int>(page), folder / code("atlas_", page, ".png")); });
+    in_parallel(page_heights.size(), [&](std::size_t page) { write_page(static_cast<int>(page), folder); });
 }
 
-void Atlas::pack_next_page() {
+Atlas::Layer Atlas::Entry::layer() const {
+    return request.scenery || picture.width * picture.height > backdrop_pixels ? Layer::scenery : Layer::foreground;
+}
+
+const Atlas::Entry* Atlas::pack_page(Layer layer) {
     std::vector<stbrp_node> nodes(page_size);
     stbrp_context packer;
     stbrp_init_target(&packer, page_size, page_size, nodes.data(), page_size);
+    stbrp_setup_heuristic(&packer, STBRP_HEURISTIC_Skyline_BF_sortHeight);
     stbrp_rect white{.w = white_size, .h = white_size};
     stbrp_pack_rects(&packer, &white, 1);
 
+    std::vector<stbrp_rect> places;
+    for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
+        const Picture& picture = entries[i].picture;
+        if (entries[i].page < 0 && entries[i].layer() == layer)
+            places.push_back({.id = i, .w = picture.width + 2 * margin, .h = picture.height + 2 * margin});
+    }
+    if (!places.empty()) stbrp_pack_rects(&packer, places.data(), static_cast<int>(places.size()));
+
+    const Entry* left_over = nullptr;
     int height = white_size;
-    for (const Rank rank : {Rank::detail, Rank::panel, Rank::scenery}) {
-        std::vector<stbrp_rect> places;
-        for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
-            const Picture& picture = entries[i].picture;
-            if (entries[i].page < 0 && rank_of(picture, entries[i].request.scenery) == rank) {
-                places.push_back({.id = i, .w = picture.width + 2 * margin, .h = picture.height + 2 * margin});
-            }
+    for (const stbrp_rect& place : places) {
+        Entry& entry = entries[place.id];
+        if (place.was_packed == 0) {
+            left_over = &entry;
+            continue;
         }
-        if (!places.empty()) stbrp_pack_rects(&packer, places.data(), static_cast<int>(places.size()));
-        for (const stbrp_rect& place : places) {
-            if (place.was_packed == 0) continue;
-            Entry& entry = entries[place.id];
-            entry.page = page_count();
-            entry.left = place.x + margin;
-            entry.top = place.y + margin;
-            height = std::max(height, place.y + place.h);
-        }
+        entry.page = page_count();
+        entry.left = place.x + margin;
+        entry.top = place.y + margin;
+        height = std::max(height, place.y + place.h);
     }
     page_heights.push_back(height);
+    return left_over;
 }
 
-void Atlas::write_page(int page, const fs::path& file) const {
+void Atlas::write_page(int page, const fs::path& folder) const {
     Picture sheet(page_size, page_heights[page]);
     for (int y = 0; y < white_size; ++y) std::fill_n(&sheet.at(0, y), white_size, Pixel{255, 255, 255, 255});
     for (const Entry& entry : entries) {
@@ -120,13 +130,10 @@ void Atlas::write_page(int page, const fs::path& file) const {
             }
         }
     }
-    png_image image{.version = PNG_IMAGE_VERSION,
-                    .width = static_cast<png_uint_32>(sheet.width),
-                    .height = static_cast<png_uint_32>(sheet.height),
-                    .format = PNG_FORMAT_RGBA,
-                    .flags = PNG_IMAGE_FLAG_FAST};
-    if (png_image_write_to_file(&image, file.c_str(), 0, sheet.pixels.data(), 0, nullptr) == 0)
-        throw SourceError(file, image.message);
+    const garrison::AtlasPage::Size size{sheet.width, sheet.height};
+    std::string bytes(reinterpret_cast<const char*>(&size), sizeof size);
+    bytes.append(reinterpret_cast<const char*>(sheet.pixels.data()), sheet.pixels.size() * sizeof(Pixel));
+    write_if_changed(folder / garrison::AtlasPage::file_name(page), compressed(bytes));
 }
 
 std::string Atlas::definitions() const {

@@ -13,7 +13,7 @@ public:
     struct Request {
         fs::path source;
         std::function<Picture()> render;
-        /// Scenery gives way to what is drawn in turns with text and icons, which has to share their page.
+        /// Scenery leaves the first page to text, icons and figures.
         bool scenery = false;
         bool with_mask = false;
     };
@@ -21,13 +21,17 @@ public:
     /// Returns the C++ expression for the picture's Image; `definitions` defines what it refers to.
     std::string add(Request request);
 
-    /// Renders and packs everything that was added, and writes atlas_0.png, atlas_1.png and so on.
+    /// Renders and packs everything that was added, and writes one file for each page.
     void bake(const fs::path& folder);
     int page_count() const { return static_cast<int>(page_heights.size()); }
     std::string definitions() const;
 
 private:
+    enum class Layer { foreground, scenery };
+
     struct Entry {
+        Layer layer() const;
+
         Request request;
         Picture picture{};
         int page = -1;
@@ -35,8 +39,9 @@ private:
         int top = 0;
     };
 
-    void pack_next_page();
-    void write_page(int page, const fs::path& file) const;
+    /// Fills a new page with the layer's waiting pictures. Returns one that found no room, if there is any.
+    const Entry* pack_page(Layer layer);
+    void write_page(int page, const fs::path& folder) const;
 
     std::vector<Entry> entries;
     std::vector<int> page_heights;

@@ -3,6 +3,7 @@
 #include "app/clip_art.h"
 #include "app/make_game.h"
 #include "art/atlas.h"
+#include "platform/render/atlas_page.h"
 #include "platform/render/rasteriser.h"
 #include "platform/system.h"
 
@@ -107,7 +108,8 @@ void HeadlessGame::kill_and_restart(double seconds_away) {
 
 std::vector<Bitmap> load_game_atlas() {
     std::vector<Bitmap> pages;
-    for (int page = 0; page < atlas_pages; ++page) pages.push_back(load_atlas_page(resource_folder() + "/atlas", page));
+    for (int page = 0; page < atlas_pages; ++page)
+        pages.push_back(AtlasPage(resource_folder() + "/atlas", page).read_all());
     return pages;
 }
 

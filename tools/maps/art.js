@@ -115,7 +115,7 @@ export function tilesSprite(map) {
       `<g clip-path="url(#in${index})">${use('y="5" x="2" fill="url(#map_tile)"')}` +
       `${use(`y="-3" x="-1" ${stroke('#000', 7, 0.16)}`)}</g>${use(stroke(INK, 3))}</g></g>`;
   });
-  return sprite(width, height, 'data-origin="center" data-mask="exact"', `Areas of ${map.name}, one frame for each index.`, `<defs>
+  return sprite(width, height, 'data-origin="center" data-mask="exact" data-density="0.85"', `Areas of ${map.name}, one frame for each index.`, `<defs>
 <linearGradient id="map_tile" x2="0" y2="1"><stop stop-color="#ececec"/><stop offset="1" stop-color="#bdbdbd"/></linearGradient>
 <clipPath id="off_land"><path clip-rule="evenodd" d="M0 0H${map.width}V${HEIGHT}H0Z${path(map.land)}"/></clipPath>
 ${outlines.join('\n')}

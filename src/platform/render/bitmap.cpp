@@ -72,14 +72,6 @@ std::optional<Bitmap> decode_picture(std::string_view bytes, int max_side) {
     return to_bitmap(Surface(decode(source.get())));
 }
 
-Bitmap load_atlas_page(const std::string& folder, int page) {
-    prepare_decoders();
-    const std::string path = folder + "/atlas_" + std::to_string(page) + ".png";
-    std::optional<Bitmap> bitmap = to_bitmap(Surface(IMG_Load(path.c_str())));
-    if (!bitmap) throw sdl_error("cannot load " + path);
-    return std::move(*bitmap);
-}
-
 void save_png(const Bitmap& bitmap, const std::string& path) {
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width,
                                                              bitmap.height, 32, bitmap.bytes_per_row(),

@@ -34,8 +34,7 @@ struct Bitmap {
 /// Decodes a PNG or JPEG from outside. Empty when it is neither, is broken, or declares a side over `max_side`.
 std::optional<Bitmap> decode_picture(std::string_view bytes, int max_side);
 
-// These two throw when they fail.
-Bitmap load_atlas_page(const std::string& folder, int page);
+/// Throws when it fails.
 void save_png(const Bitmap& bitmap, const std::string& path);
 
 } // namespace garrison

@@ -1,9 +1,13 @@
 #include "platform/sdl/renderer.h"
 
+#include "platform/render/atlas_page.h"
 #include "platform/render/letterbox.h"
 
 namespace garrison {
 namespace {
+
+/// A page is unpacked and uploaded in bands that fit the processor's cache, and is never in memory as a whole.
+constexpr int band_rows = 64;
 
 SDL_Rect to_pixels(const Rect& area, double scale) {
     const auto pixel = [scale](double position) { return static_cast<int>(std::lround(position * scale)); };
@@ -18,14 +22,36 @@ Renderer::Renderer(SDL_Window& window, Vec2 logical_size)
     if (!renderer) throw sdl_error("cannot draw in the window");
 }
 
+Renderer::Texture::Texture(SDL_Renderer& renderer, int width, int height)
+    : handle(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height)),
+      width(static_cast<float>(width)), height(static_cast<float>(height)) {
+    if (handle) SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
+}
+
+bool Renderer::Texture::write_rows(int top, const Bitmap& rows) {
+    const SDL_Rect area{0, top, rows.width, rows.height};
+    return handle && SDL_UpdateTexture(handle.get(), &area, rows.pixels.data(), rows.bytes_per_row()) == 0;
+}
+
+void Renderer::load_atlas(const std::string& folder, int pages) {
+    for (TextureId id = 0; id < pages; ++id) {
+        AtlasPage page(folder, id);
+        const auto [width, height] = page.size();
+        Texture texture(*renderer, width, height);
+        Bitmap band(width, band_rows);
+        for (int top = 0; top < height; top += band_rows) {
+            if (height - top < band_rows) band = Bitmap(width, height - top);
+            page.read_rows(band);
+            if (!texture.write_rows(top, band)) throw sdl_error("cannot load the game's art");
+        }
+        textures.insert_or_assign(id, std::move(texture));
+    }
+}
+
 bool Renderer::upload(TextureId id, const Bitmap& bitmap) {
-    Texture texture{.width = static_cast<float>(bitmap.width), .height = static_cast<float>(bitmap.height)};
-    texture.handle.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                           bitmap.width, bitmap.height));
-    if (SDL_UpdateTexture(texture.handle.get(), nullptr, bitmap.pixels.data(), bitmap.bytes_per_row()) != 0)
-        return false;
-    SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
-    textures[id] = std::move(texture);
+    Texture texture(*renderer, bitmap.width, bitmap.height);
+    if (!texture.write_rows(0, bitmap)) return false;
+    textures.insert_or_assign(id, std::move(texture));
     return true;
 }
 

@@ -14,16 +14,25 @@ public:
     /// Throws when the window cannot be drawn in.
     Renderer(SDL_Window& window, Vec2 logical_size);
 
+    /// Makes the pages the first textures. Throws when one cannot be read or the graphics card refuses it.
+    void load_atlas(const std::string& folder, int pages);
     /// Creates or replaces a texture. False when the graphics card refuses it.
     bool upload(TextureId id, const Bitmap& bitmap);
     /// Waits for the display's next refresh where the driver can.
     void present(const DrawList& list);
 
+    SDL_Renderer& native() { return *renderer; }
+    SDL_Texture& native(TextureId id) { return *textures.at(id).handle; }
+
 private:
     struct Texture {
+        Texture(SDL_Renderer& renderer, int width, int height);
+
+        bool write_rows(int top, const Bitmap& rows);
+
         SdlHandle<SDL_Texture, SDL_DestroyTexture> handle;
-        float width = 0;
-        float height = 0;
+        float width;
+        float height;
     };
 
     void draw_batch(const DrawList& list, const DrawList::Batch& batch, float scale);

@@ -4,31 +4,22 @@
 #include "platform/data_folders.h"
 #include "platform/frame_pacer.h"
 #include "platform/saves/disk_saves.h"
-#include "platform/sdl/background.h"
 #include "platform/sdl/mixer_audio.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/window.h"
 #include "platform/system.h"
 #include "platform/web/curl_web.h"
 
+#include <thread>
 #include <utility>
 
 namespace garrison {
 namespace {
 
 using Seconds = std::chrono::duration<double>;
-using AtlasPages = std::vector<std::future<Bitmap>>;
 
 /// How often a minimised game looks whether a signal has come.
 constexpr double rest_seconds = 0.25;
-
-AtlasPages start_loading_atlas(const WindowedOptions& options) {
-    AtlasPages pages;
-    for (int page = 0; page < options.atlas_pages; ++page) {
-        pages.push_back(in_background([&options, page] { return load_atlas_page(options.atlas_folder, page); }));
-    }
-    return pages;
-}
 
 } // namespace
 
@@ -53,12 +44,8 @@ struct WindowedPlatform::Services {
 };
 
 WindowedPlatform::WindowedPlatform(const WindowedOptions& options)
-    : device(options.device), atlas_pages(options.atlas_pages) {
-    AtlasPages pages = start_loading_atlas(options); // They are decoded while the window opens.
-    services = std::make_unique<Services>(options);
-    for (int page = 0; page < atlas_pages; ++page) {
-        if (!services->renderer.upload(page, pages[page].get())) throw sdl_error("cannot load the game's art");
-    }
+    : device(options.device), atlas_pages(options.atlas_pages), services(std::make_unique<Services>(options)) {
+    services->renderer.load_atlas(options.atlas_folder, atlas_pages);
 }
 
 WindowedPlatform::~WindowedPlatform() = default;
