@@ -1,10 +1,9 @@
 #include "atlas.h"
 
 #include "code.h"
+#include "packer.h"
 #include "platform/render/atlas_page.h"
 
-#define STB_RECT_PACK_IMPLEMENTATION
-#include <stb/stb_rect_pack.h>
 #include <zstd.h>
 
 #include <algorithm>
@@ -85,33 +84,27 @@ Atlas::Layer Atlas::Entry::layer() const {
 }
 
 const Atlas::Entry* Atlas::pack_page(Layer layer) {
-    std::vector<stbrp_node> nodes(page_size);
-    stbrp_context packer;
-    stbrp_init_target(&packer, page_size, page_size, nodes.data(), page_size);
-    stbrp_setup_heuristic(&packer, STBRP_HEURISTIC_Skyline_BF_sortHeight);
-    stbrp_rect white{.w = white_size, .h = white_size};
-    stbrp_pack_rects(&packer, &white, 1);
-
-    std::vector<stbrp_rect> places;
-    for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
-        const Picture& picture = entries[i].picture;
-        if (entries[i].page < 0 && entries[i].layer() == layer)
-            places.push_back({.id = i, .w = picture.width + 2 * margin, .h = picture.height + 2 * margin});
+    std::vector<Entry*> waiting;
+    for (Entry& entry : entries) {
+        if (entry.page < 0 && entry.layer() == layer) waiting.push_back(&entry);
     }
-    if (!places.empty()) stbrp_pack_rects(&packer, places.data(), static_cast<int>(places.size()));
+    std::ranges::stable_sort(waiting, std::greater(),
+                             [](const Entry* entry) { return std::pair(entry->picture.height, entry->picture.width); });
 
+    Packer packer(page_size);
+    packer.place(white_size, white_size);
     const Entry* left_over = nullptr;
     int height = white_size;
-    for (const stbrp_rect& place : places) {
-        Entry& entry = entries[place.id];
-        if (place.was_packed == 0) {
-            left_over = &entry;
+    for (Entry* entry : waiting) {
+        const auto box = packer.place(entry->picture.width + 2 * margin, entry->picture.height + 2 * margin);
+        if (!box) {
+            left_over = entry;
             continue;
         }
-        entry.page = page_count();
-        entry.left = place.x + margin;
-        entry.top = place.y + margin;
-        height = std::max(height, place.y + place.h);
+        entry->page = page_count();
+        entry->left = box->left + margin;
+        entry->top = box->top + margin;
+        height = std::max(height, box->bottom);
     }
     page_heights.push_back(height);
     return left_over;
