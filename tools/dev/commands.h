@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/options.h"
+#include "dev/campaign/campaign_options.h"
 #include "platform/headless/headless_platform.h"
 
 namespace garrison {
@@ -30,6 +31,8 @@ struct TourOptions {
 
 int run_drive(const WorkshopOptions& options);
 int run_check_data(const WorkshopOptions& options);
+int run_campaign(const WorkshopOptions& options, const CampaignOptions& campaign);
+void add_campaign_options(CLI::App& command, CampaignOptions& campaign);
 int run_tour(const WorkshopOptions& options, const TourOptions& tour);
 
 } // namespace garrison

@@ -20,6 +20,12 @@ int main(int argc, char** argv) {
     add_command("drive", run_drive, "Plays the commands on stdin and answers each with a line of JSON");
     add_command("check-data", run_check_data, "Names file and line of every fault in the tables, maps and texts");
 
+    CampaignOptions campaign;
+    CLI::App* campaign_command = add_command(
+        "campaign", [&campaign](const auto& shared) { return run_campaign(shared, campaign); },
+        "Plays the whole game and judges its balance");
+    add_campaign_options(*campaign_command, campaign);
+
     TourOptions tour;
     CLI::App* tour_command = add_command(
         "tour", [&tour](const auto& shared) { return run_tour(shared, tour); },
