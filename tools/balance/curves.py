@@ -86,10 +86,10 @@ def supply_levels(resource):
 
 # --- Experience and coins
 
-MISSION_XP_SHARE = 0.45  # of a level; harvests and quests bring the rest
+MISSION_XP_SHARE = 0.35  # of a level; harvests and quests bring the rest
 QUEST_XP_SHARE = 0.15
-UNIT_XP = (3, 10, 24)
-UNIT_PRICES = (70, 190, 420)
+UNIT_XP = (3, 8, 18)
+UNIT_PRICES = (70, 160, 280)
 UNIT_TIMES = (40, 120, 240)  # for one trained officer; two halve it
 UNIT_EFFORT = {"tank": 1.0, "fighter": 1.1, "ship": 1.25, "rocket": 3.0}  # scales the three above
 RESALE = 0.4
@@ -192,14 +192,15 @@ WAVE_CHARGE = 40  # battle currency for a wave of one
 KILL_CHARGE = 1
 WAVE_PAUSE = 4
 ALIEN_WAVE_PAUSE = 4  # the same in every lane, or the aliens' shared spawn queue jams
-ROCKET_BITE = 0.6  # share of an equal ground alien's health that one salvo takes
+ROCKET_BITE = 1.05  # share of an equal ground alien's health that one salvo takes
+ROCKET_RELOAD = 4
 SIEGE_VOLLEYS = 110  # shots of one fitting wave that a bunker withstands
 TUTORIAL_BUNKER = 800  # a lone tank must bring it down
 
 
 def edge(grade, research):
     """How many aliens one unit is worth."""
-    return (1.3, 1.55, 1.85)[grade - 1] * (1 + 0.035 * research)
+    return (1.3, 1.5, 1.75)[grade - 1] * (1 + 0.03 * research)
 
 
 def damage_growth(grade, research):
@@ -207,8 +208,17 @@ def damage_growth(grade, research):
 
 
 def health_growth(grade, research):
-    """Outgrows damage, which keeps the troops screen's estimate inside its bar."""
     return (1, 1.7, 2.9)[grade - 1] * (1 + 0.1 * research)
+
+
+def shots_to_kill(grade, research):
+    """What an alien withstands of its opponent's fire.
+
+    The troops screen's estimate falls with (edge² + 1) / shots, so the shots must outgrow that
+    for research and better grades to show as better chances.
+    """
+    keeping_pace = (edge(grade, research) ** 2 + 1) / (edge(1, 0) ** 2 + 1)
+    return 6.5 * keeping_pace * (1 + 0.01 * research + 0.04 * (grade - 1))
 
 
 def expected_army(mission):

@@ -28,17 +28,17 @@ def body(kind):
 
 def strength(kind, grade, research, alien):
     health, damage, _ = body(kind)
-    handicap = c.edge(grade, research) if alien else 1
-    health *= c.health_growth(grade, research) / handicap
-    damage *= c.damage_growth(grade, research) / handicap
-    if kind == "rocket" and not alien:
-        damage = c.ROCKET_BITE * health / c.edge(grade, 0)
-    return round(health), round(damage, 1) if alien else round(damage)
+    health = round(health * c.health_growth(grade, research))
+    damage = round(damage * c.damage_growth(grade, research))
+    shots = c.shots_to_kill(grade, research)
+    if alien:
+        return round(shots * damage), round(health / shots / c.edge(grade, research) ** 2, 1)
+    return health, round(c.ROCKET_BITE * shots * damage) if kind == "rocket" else damage
 
 
 def player_upgrades():
     for (kind, grade, name), level in product(UNITS, RESEARCH):
-        yield level, kind, name, *strength(kind, grade, level, alien=False), 4 if kind == "rocket" else 1
+        yield level, kind, name, *strength(kind, grade, level, alien=False), c.ROCKET_RELOAD if kind == "rocket" else 1
 
 
 def alien_upgrades():

@@ -173,8 +173,9 @@ void Quartermaster::spend_premium() {
     if (can_hire_teacher(*academy)) {
         if (can_afford(teacher_price) && hire_teacher(*academy, teacher_candidates.front()))
             book(Expense::teachers, teacher_price);
-    } else if (strategy.options.uses(Aid::boosters) && strategy.has_mission() && std::ranges::none_of(every<BoosterKind>, has_booster) &&
-               premium_check(plenty_of_premium) && booster_buy(favourite_booster)) {
+    } else if (strategy.options.uses(Aid::boosters) && strategy.has_mission() &&
+               std::ranges::none_of(every<BoosterKind>, has_booster) && premium_check(plenty_of_premium) &&
+               booster_buy(favourite_booster)) {
         book(Expense::boosters, {booster_terms(favourite_booster)->price, Currency::premium});
     }
 }
