@@ -11,7 +11,6 @@
 #include "floors/floor_stack.h"
 #include "floors/rent.h"
 #include "floors/slots/slots.h"
-#include "floors/slots/training.h"
 #include "floors/storage.h"
 #include "foundation/buttons/hud_overlay.h"
 #include "foundation/globals.h"
@@ -30,7 +29,6 @@
 namespace garrison {
 namespace {
 
-constexpr double door_width = 17;
 constexpr Rect shaft_wall{93, 0, 36, floor_height + floor_gap}; ///< Within the ground's picture.
 constexpr double shaft_wall_offset = 20;
 constexpr double upper_frame_rise = 5;
@@ -39,6 +37,7 @@ constexpr Vec2 population_offset{420, 59};
 constexpr std::size_t population_digits = 4;
 constexpr int blank_digit = 10;
 
+constexpr double lift_arrow_scale = 0.95;
 constexpr double pressed_shade = 0.3;
 constexpr double refused_shade = 0.5;
 
@@ -50,16 +49,12 @@ BunkerLevel::BunkerLevel(FloorRecord record, int floor_number)
     depth = floor_depth::floor;
     frame = kind().frame;
     for (int slot = 1; slot <= kind().slots; ++slot) {
-        slot_buttons.emplace_back(create_child<BtnBunkerHarvest>(*this, *this, slot));
+        btn_items.emplace_back(create_child<BtnBunkerHarvest>(*this, *this, slot));
     }
     if (building_category() == FloorCategory::appartement) btn_rent = create_child<BtnLevelRent>(*this, *this);
     if (building_category() == FloorCategory::storage) level_init_storage(*this, second_id);
     if (!build_finished) btn_build_end = create_child<BtnLevelBuildEnd>(*this, *this);
     set_visible(globals().current_view == BunkerView::floors);
-}
-
-BtnBunkerHarvest* BunkerLevel::slot_button(int slot) const {
-    return slot >= 1 && slot <= kind().slots ? slot_buttons[slot - 1].get() : nullptr;
 }
 
 bool BunkerLevel::has_ready_slot() const {
@@ -90,7 +85,7 @@ void BunkerLevel::tap() {
 
 void BunkerLevel::open_dialog() {
     caller() = *this;
-    if (kind().work == Work::training && !level_has_students(*this)) {
+    if (kind().work == Work::training && level_is_empty(*this)) {
         show_level(my_floor_number);
         show_hint(level_panel_y(*this), lang("hint_teacher_has_not_students"));
     } else {
@@ -114,13 +109,7 @@ void BunkerLevel::refresh_buttons() {
     if (build_finished) garrison::destroy(btn_build_end);
     if (btn_build_end) btn_build_end->visible = visible;
     if (btn_rent) btn_rent->visible = visible && (rent_collected != 0 || !level_is_empty(*this));
-    int shown = 0;
-    for (int number = kind().slots; number >= 1; --number) {
-        BtnBunkerHarvest& button = *slot_button(number);
-        const bool in_use = slot(number).state != SlotState::idle;
-        button.visible = visible && in_use;
-        if (in_use) button.place(shown++);
-    }
+    level_buttons_replace(*this);
 }
 
 bool BunkerLevel::press_rule(bool /*family_allows*/) const {
@@ -187,7 +176,8 @@ void BunkerLevel::draw_lift_mark(Canvas& canvas) const {
     enum { glow, arrow };
     if (!lift_passenger() || !level_can_goto(*this)) return;
     const Vec2 at_door{x + door_width, centre().y};
-    for (const int part : {glow, arrow}) canvas.sprite(sprite::ui_lift_arrow, at_door, {.frame = part, .scale = 0.95});
+    for (const int part : {glow, arrow})
+        canvas.sprite(sprite::ui_lift_arrow, at_door, {.frame = part, .scale = lift_arrow_scale});
 }
 
 /// How much it is darkened: for a press, or because the lift's rider cannot get off here.

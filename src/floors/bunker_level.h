@@ -19,8 +19,6 @@ public:
     Vec2 centre() const { return box().centre(); }
     int build_time_remaining() const { return build_finished ? 0 : seconds_until(build_timestamp); }
 
-    /// Null for a slot that its kind lacks.
-    BtnBunkerHarvest* slot_button(int slot) const;
     bool has_ready_slot() const;
 
     /// The work of one second: construction, rent and the slots.
@@ -34,7 +32,7 @@ public:
 
     /// Shows or hides it with its buttons. Its officers follow by themselves.
     void set_visible(bool shown);
-    /// Shows the buttons that have something to show, packed from the right edge.
+    /// Shows the buttons that have something to show.
     void refresh_buttons();
 
     /// Draws the door frame again, over an officer who is passing it.
@@ -43,6 +41,8 @@ public:
     const int my_floor_number;
     /// Those of its officers who could take a work slot and have none, in the order they came.
     std::vector<std::string> officers_unassigned;
+    /// One for each slot.
+    std::vector<Ref<BtnBunkerHarvest>> btn_items;
 
 private:
     bool press_rule(bool family_allows) const override;
@@ -57,7 +57,6 @@ private:
     void draw_lift_mark(Canvas& canvas) const;
     double shade() const;
 
-    std::vector<Ref<BtnBunkerHarvest>> slot_buttons;
     Ref<BtnLevelRent> btn_rent;
     Ref<BtnLevelBuildEnd> btn_build_end;
 };

@@ -20,10 +20,9 @@ constexpr FloorKind living_kind(int beds, int frame) {
 }
 
 constexpr FloorKind production_kind(int frame) {
-    return {FloorCategory::production, Work::production,          6,    3,
-            BunkerView::production,    &sprite::level_production, frame};
+    const Sprite* picture = &sprite::level_production;
+    return {FloorCategory::production, Work::production, 6, 3, BunkerView::production, picture, frame};
 }
-
 constexpr FloorKind supply_kind(int frame) {
     return {FloorCategory::supply, Work::supply, 6, 3, BunkerView::supply, &sprite::level_supply, frame};
 }
@@ -57,7 +56,7 @@ constexpr auto kinds = [] {
     table[food_floor] = supply_kind(3);
     table[research_floor_1] = research_kind(0);
     table[research_floor_2] = research_kind(1);
-    table[research_floor_3] = research_kind(2);
+    table[research_floor_3] = research_kind(0);
     table[research_floor_4] = research_kind(2);
     table[weapen_floor] = training_kind();
     table[education_floor] = training_kind();

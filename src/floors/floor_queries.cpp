@@ -18,6 +18,10 @@ const FloorPriceRow* copy_row(BuildingIdentifier identifier, int copy) {
 
 } // namespace
 
+bool level_is_available(const BunkerLevel& floor) { return floor.build_finished; }
+
+bool level_is_supply(const BunkerLevel& floor) { return floor.kind().work == Work::supply; }
+
 std::optional<Price> level_get_price(BuildingIdentifier identifier, int copy) {
     const FloorPriceRow* row = copy_row(identifier, copy);
     return row ? std::optional(row->price) : std::nullopt;

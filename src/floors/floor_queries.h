@@ -7,6 +7,12 @@
 
 namespace garrison {
 
+class BunkerLevel;
+
+/// Whether its construction has ended.
+bool level_is_available(const BunkerLevel& floor);
+bool level_is_supply(const BunkerLevel& floor);
+
 // What the tables say about the kinds of floor. Copies count from 1.
 
 std::optional<Price> level_get_price(BuildingIdentifier identifier, int copy);

@@ -3,6 +3,7 @@
 #include "art/hud.h"
 #include "art/ui.h"
 #include "floors/bunker_level.h"
+#include "floors/floor_queries.h"
 #include "foundation/game.h"
 #include "foundation/globals.h"
 #include "foundation/layout.h"
@@ -29,7 +30,7 @@ FloorStack& stack() {
 }
 
 bool shares_dialog(const BunkerLevel& floor, const BunkerLevel& other) {
-    if (other.kind().view != floor.kind().view || !other.build_finished) return false;
+    if (other.kind().view != floor.kind().view || !level_is_available(other)) return false;
     return other.kind().work != Work::training || !level_is_empty(other);
 }
 

@@ -18,6 +18,7 @@ inline constexpr double command_centre_y = 100;
 inline constexpr double floor_width = 596;
 inline constexpr double floor_height = 260;
 inline constexpr double floor_gap = 16;
+inline constexpr double door_width = 17; ///< At a floor's left edge.
 
 /// The left edge of every floor.
 double floor_x();

@@ -27,17 +27,13 @@ constexpr double capacity_per_floor = 500;
 constexpr double share_kept_in_absence = 1.0 / 3;
 constexpr double nearly_full = 0.9;
 
-double consumption(SupplyResource resource, double ticks) {
-    return supply_get_decrease_factor(resource) * supply_officers() * ticks;
-}
-
 bool all_factors(bool (*test)(double)) { return std::ranges::all_of(every<SupplyResource>, test, supply_get_factor); }
 
 } // namespace
 
 BunkerSupplyHandler::BunkerSupplyHandler() {
     load();
-    catch_up();
+    schedule(supply_calculate_consume(io_time(Section::storage, "next_supply", now())));
     refresh();
     second.start();
     save();
@@ -75,25 +71,26 @@ void BunkerSupplyHandler::load() {
     }
 }
 
-void BunkerSupplyHandler::catch_up() {
-    next_supply = io_time(Section::storage, "next_supply", now());
-    if (now() < next_supply) return;
-    const double late = std::floor(seconds_between(next_supply, now()));
-    const double ticks = std::floor(late / tick_seconds);
+DateTime BunkerSupplyHandler::supply_calculate_consume(DateTime due) {
+    if (now() < due) return due;
+    const double late = std::floor(seconds_between(due, now()));
+    supply_consume(std::floor(late / tick_seconds), share_kept_in_absence);
+    return now().plus_seconds(tick_seconds - std::fmod(late, tick_seconds));
+}
+
+void BunkerSupplyHandler::supply_consume(double ticks, double share_kept) {
+    const int officers = supply_officers();
     for (const SupplyResource resource : every<SupplyResource>) {
         double& amount = amounts[resource];
-        amount = std::max(amount * share_kept_in_absence, amount - consumption(resource, ticks));
+        amount = std::max(amount * share_kept, amount - supply_get_decrease_factor(resource) * officers * ticks);
     }
-    schedule(now().plus_seconds(tick_seconds - std::fmod(late, tick_seconds)));
 }
 
 void BunkerSupplyHandler::tick() {
     second.start(frames(1));
     for (const SupplyResource resource : every<SupplyResource>) supply_fill_storage(resource);
     if (next_supply >= now()) return;
-    for (const SupplyResource resource : every<SupplyResource>) {
-        amounts[resource] = std::max(0.0, amounts[resource] - consumption(resource, 1));
-    }
+    supply_consume(1);
     refresh();
     schedule(now().plus_seconds(tick_seconds));
 }
@@ -145,7 +142,7 @@ bool supply_is_category_unlocked(SupplyResource resource) {
 }
 
 double supply_get_storage_max(SupplyResource resource) {
-    if (!supply_is_category_unlocked(resource)) return 0;
+    if (level_get_level_available(floor_of(resource)) > player_level()) return 0;
     return capacity_per_floor * std::max(1, level_get_count(floor_of(resource)));
 }
 

@@ -25,7 +25,9 @@ public:
 
 private:
     void load();
-    void catch_up();
+    /// Consumes the ticks that were missed since `due` and returns when the next one falls.
+    DateTime supply_calculate_consume(DateTime due);
+    void supply_consume(double ticks, double share_kept = 0);
     void tick();
     void supply_fill_storage(SupplyResource resource);
     void schedule(DateTime due);
@@ -52,6 +54,10 @@ double supply_get_decrease_factor(SupplyResource resource);
 
 /// The resource that an item refills; nothing for a unit.
 std::optional<SupplyResource> supply_resource_of(std::string_view item);
+inline bool is_food(std::string_view item) { return supply_resource_of(item) == SupplyResource::food; }
+inline bool is_water(std::string_view item) { return supply_resource_of(item) == SupplyResource::water; }
+inline bool is_energy(std::string_view item) { return supply_resource_of(item) == SupplyResource::energy; }
+inline bool is_oxygen(std::string_view item) { return supply_resource_of(item) == SupplyResource::oxygen; }
 int supply_get_item_amount(std::string_view item);
 /// An item's amount as a share of its resource's capacity.
 double supply_get_increase_factor(std::string_view item);

@@ -74,11 +74,13 @@ void UnlockManager::rebuild() {
     unlocked.clear();
     const int last_shown = std::max(1, io_int(Section::general, "show_level_up_last"));
     for (int level = last_shown + 1; level <= player_level(); ++level) {
-        for (UnlockedItem& item : items_get_unlocked(level)) {
-            if (const std::optional<BuildingIdentifier> floor = floor_in(item)) raise_flags(*floor);
-            unlocked.push_back(std::move(item));
-        }
+        for (UnlockedItem& item : items_get_unlocked(level)) bunker_unlock_add(std::move(item));
     }
+}
+
+void UnlockManager::bunker_unlock_add(UnlockedItem item) {
+    if (const std::optional<BuildingIdentifier> floor = floor_in(item)) raise_flags(*floor);
+    unlocked.push_back(std::move(item));
 }
 
 void bunker_unlock_refresh() {

@@ -25,10 +25,13 @@ class UnlockManager final : public Actor {
 public:
     UnlockManager();
 
-    /// Also asks for the introductions and the first fill of the supplies that come with new floors.
     void rebuild();
 
     std::vector<UnlockedItem> unlocked;
+
+private:
+    /// Also asks for the introduction and the first fill of the supply that come with a new floor.
+    void bunker_unlock_add(UnlockedItem item);
 };
 
 void bunker_unlock_refresh();

@@ -65,7 +65,7 @@ double BunkerSpawnManager::share_remaining() const {
 }
 
 void BunkerSpawnManager::on_key(Key key) {
-    if (key == Key::enter && debug_keys()) try_arrival();
+    if (key == Key::enter && debug_keys()) attempt.start();
 }
 
 void BunkerSpawnManager::check() {
@@ -75,12 +75,12 @@ void BunkerSpawnManager::check() {
     if (globals().tutorial || arrivals.empty()) return;
     next = arrivals.front();
     next_officer_seconds = next_wait(next->area);
-    if (now() >= next->due) try_arrival();
+    if (now() >= next->due) attempt.start();
 }
 
 void BunkerSpawnManager::try_arrival() {
-    if (!next || officer_new() || officer_selected() || !level_is_lobby_empty()) return;
-    officer_create(next->area).arrive();
+    if (!next || globals().tutorial || officer_new() || officer_selected() || !level_is_lobby_empty()) return;
+    officer_create_custom(next->area).arrive();
     const double wait = next_wait(next->area);
     io_set(Section::time, due_key(next->area), now().plus_seconds(wait));
     _log("BunkerSpawnManager: next ", arrival_timer_id(next->area), " in ", wait, " s");

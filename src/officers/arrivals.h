@@ -47,6 +47,7 @@ private:
     std::optional<Arrival> next;
     double next_officer_seconds = 0;
     Alarm check_timer{this, &BunkerSpawnManager::check};
+    Alarm attempt{this, &BunkerSpawnManager::try_arrival};
 };
 
 } // namespace garrison

@@ -25,8 +25,7 @@ constexpr double line_offset = 22;
 double title_height() { return sprite::btn_close.height + 2 * padding; }
 
 std::string kind_text(OfficerArea area) {
-    const bool supply = occupation_of(area) == OfficerOccupation::supply;
-    return lang(supply ? string_append("officer_", area) : arrival_timer_id(area));
+    return area == OfficerArea::agent_dumb ? lang(arrival_timer_id(area)) : officer_title(area);
 }
 
 void draw_arrival(Canvas& canvas, const Arrival& arrival, Rect row) {

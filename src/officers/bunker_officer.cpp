@@ -31,7 +31,7 @@ constexpr double cabin_width = 168;
 constexpr double feet_y = floor_height - 21; ///< Below the top of a floor or of the lift.
 constexpr double wall_clearance = 2 * padding + 65;
 constexpr double stroll_range = floor_width - 2 * wall_clearance;
-constexpr double door_reach = 17;
+constexpr double entry_point = floor_width / 5;
 
 /// The broad production officers squeeze into the lift and stay like that.
 constexpr std::string_view squeeze = "quetschie";
@@ -39,45 +39,49 @@ constexpr int squeezed_frame = frames(0.25);
 
 double stroll_left() { return floor_x() + wall_clearance; }
 
+/// A random spot between the walls of a floor.
+double officer_get_x_in_level() { return stroll_left() + rng().real(0, stroll_range); }
+
+State officer_animation_state_get_next(const OfficerRecord& officer) {
+    switch (officer.animation_state) {
+    case State::create: return State::wait_for_lift;
+    case State::wait_for_lift: return State::walk_to_lift;
+    case State::walk_to_lift: return State::stay_in_lift;
+    case State::stay_in_lift: return officer.is_dismissed ? State::dismissed : State::enter_level;
+    case State::enter_level: return rng().chance(0.5) ? State::breath : State::walk_in_level;
+    case State::breath: return State::walk_in_level;
+    case State::walk_in_level: return State::breath;
+    case State::dismissed: break;
+    }
+    return State::dismissed;
+}
+
 } // namespace
 
 BunkerOfficer::BunkerOfficer(OfficerRecord record)
     : Figure({}, officer_figure(record.area).rig()), Pressable(*this, ButtonFamily::none),
       OfficerRecord(std::move(record)) {
     skeleton = officer_figure(area);
-    depth = is_teacher() ? floor_depth::teacher : floor_depth::officer;
+    officer_display_init(*this);
     visible = globals().current_view == BunkerView::floors;
 }
 
 BunkerLevel* BunkerOfficer::my_floor() const { return level_find(current_floor); }
 
 void BunkerOfficer::stand_on(const BunkerLevel& floor) {
-    move_to({stroll_left() + rng().real(0, stroll_range), floor.y + feet_y});
-    enter(State::breath);
+    move_to({officer_get_x_in_level(), floor.y + feet_y});
+    officer_animation_state_init(State::breath);
 }
 
 void BunkerOfficer::arrive() {
     staff().officer_new = *this;
     move_to({screen_width() + width(), walkway_y});
-    enter(State::create);
+    officer_animation_state_init(State::create);
 }
-
-void BunkerOfficer::select() {
-    if (is_busy() || is_teacher() || !my_floor()) return;
-    if (officer_active() == this) {
-        staff().officer_active = nullptr;
-        enter(State::enter_level);
-    } else if (!officer_selected()) {
-        staff().officer_active = *this;
-        enter(State::wait_for_lift);
-    }
-}
-
-void BunkerOfficer::refresh_look() { skeleton.set_skin(officer_skin(area)); }
 
 bool BunkerOfficer::press_rule(bool /*family_allows*/) const {
     const GameGlobals& state = globals();
-    if (is_teacher() || is_learning || popup_open() || ui_hit_element()) return false;
+    if (!can_be_dismissed() || is_learning || popup_open() || ui_hit_element()) return false;
     return state.current_view == BunkerView::floors &&
            (!state.tutorial || tutorial_awaits(TutorialStep::select_officer));
 }
@@ -89,8 +93,8 @@ void BunkerOfficer::on_click() {
     tutorial_trigger();
     const bool lift_taken = lift_rider() || (officer_new() && officer_selected());
     if (!lift_taken) {
-        select();
-    } else if (officer_active() != this && my_floor()) {
+        officer_select(*this);
+    } else if (my_floor() && this != (officer_new() ? officer_new() : officer_active())) {
         show_hint(level_panel_y(*my_floor()), lang("hint_officer_needs_lift"));
     }
 }
@@ -102,17 +106,19 @@ void BunkerOfficer::on_begin_step() {
     if (!lift) return;
     switch (animation_state) {
     case State::create:
-        if (walk()) enter(State::wait_for_lift);
+        if (walk()) advance();
         break;
     case State::wait_for_lift: wait_for_lift(*lift); break;
     case State::walk_to_lift: walk_to_lift(*lift); break;
-    case State::stay_in_lift: ride(*lift); break;
+    case State::stay_in_lift:
+        if (lift->reached_goal()) advance();
+        break;
     case State::enter_level: enter_level(*lift); break;
     case State::breath:
-        if (visible && --wait <= 0) enter(State::walk_in_level);
+        if (visible && --wait <= 0) advance();
         break;
     case State::walk_in_level:
-        if (visible && walk()) enter(State::breath);
+        if (visible && walk()) advance();
         break;
     case State::dismissed:
         if (walk()) officer_destroy(*this);
@@ -138,7 +144,7 @@ void BunkerOfficer::on_draw(Canvas& canvas) const {
                       {.angle = icon_rotation});
 }
 
-void BunkerOfficer::enter(State state) {
+void BunkerOfficer::officer_animation_state_init(State state) {
     animation_state = state;
     skeleton.speed = 1;
     switch (state) {
@@ -148,7 +154,7 @@ void BunkerOfficer::enter(State state) {
     case State::stay_in_lift:
         if (skeleton.animation() != squeeze) skeleton.play(idle_animation(occupation()));
         break;
-    case State::enter_level: walk_to(floor_x() + floor_width / 5); break;
+    case State::enter_level: walk_to(floor_x() + entry_point); break;
     case State::breath: start_breathing(); break;
     case State::walk_in_level: start_stroll(); break;
     case State::dismissed:
@@ -159,6 +165,8 @@ void BunkerOfficer::enter(State state) {
     }
 }
 
+void BunkerOfficer::advance() { officer_animation_state_init(officer_animation_state_get_next(*this)); }
+
 void BunkerOfficer::wait_for_lift(BunkerLift& lift) {
     if (lift.my_officer()) return;
     if (is_newcomer()) {
@@ -166,7 +174,7 @@ void BunkerOfficer::wait_for_lift(BunkerLift& lift) {
         staff().officer_active = staff().officer_new = *this;
     }
     lift.move_to_floor(current_floor);
-    enter(State::walk_to_lift);
+    advance();
 }
 
 void BunkerOfficer::walk_to_lift(BunkerLift& lift) {
@@ -180,7 +188,7 @@ void BunkerOfficer::walk_to_lift(BunkerLift& lift) {
 
 void BunkerOfficer::board(BunkerLift& lift) {
     lift.carry(*this);
-    enter(State::stay_in_lift);
+    advance();
     BunkerLevel* floor = my_floor();
     if (!floor) {
         lift.deliver_to(lobby_floor);
@@ -196,14 +204,10 @@ void BunkerOfficer::board(BunkerLift& lift) {
     }
 }
 
-void BunkerOfficer::ride(BunkerLift& lift) {
-    if (lift.reached_goal()) enter(is_dismissed ? State::dismissed : State::enter_level);
-}
-
 void BunkerOfficer::enter_level(BunkerLift& lift) {
     if (!walk()) return;
     leave_lift();
-    enter(rng().chance(0.5) ? State::breath : State::walk_in_level);
+    advance();
     if (my_floor()) return;
     BunkerLevel* floor = level_find(lift.move_to_floor_number());
     if (floor) level_attach_officer_at(*floor, *this, level_find_first_free(*floor));
@@ -237,9 +241,25 @@ bool BunkerOfficer::walk() { return move_towards(x, move_to_x, walking_speed); }
 
 /// The floor whose door frame it is passing, or null.
 const BunkerLevel* BunkerOfficer::floor_at_door() const {
-    if (x - width() / 2 > floor_x() + door_reach) return nullptr;
+    if (x - width() / 2 > floor_x() + door_width) return nullptr;
     if (my_floor() || animation_state != State::enter_level) return my_floor();
     return level_find(transporting_lift()->move_to_floor_number());
+}
+
+void officer_select(BunkerOfficer& officer) {
+    if (officer.is_busy() || officer.is_teacher() || !officer.my_floor()) return;
+    if (officer_active() == &officer) {
+        staff().officer_active = nullptr;
+        officer.officer_animation_state_init(State::enter_level);
+    } else if (!officer_selected()) {
+        staff().officer_active = officer;
+        officer.officer_animation_state_init(State::wait_for_lift);
+    }
+}
+
+void officer_display_init(BunkerOfficer& officer) {
+    officer.skeleton.set_skin(officer_skin(officer.area));
+    officer.depth = officer.is_teacher() ? floor_depth::teacher : floor_depth::officer;
 }
 
 void officer_draw_name(Canvas& canvas, const OfficerRecord& officer, Vec2 centre) {

@@ -25,13 +25,9 @@ public:
     /// Lets it walk in from the edge of the screen as the new arrival.
     void arrive();
 
-    /// Calls it to the lift, or sends it back if it was called already. Nothing while it is busy or another is called.
-    void select();
-
-    /// Takes the look of its area.
-    void refresh_look();
-
 private:
+    friend void officer_select(BunkerOfficer& officer);
+
     bool press_rule(bool family_allows) const override;
     void on_press() override;
     void on_click() override;
@@ -39,11 +35,14 @@ private:
     void on_end_step() override;
     void on_draw(Canvas& canvas) const override;
 
-    void enter(OfficerAnimationState state);
+    /// Enters a state.
+    void officer_animation_state_init(OfficerAnimationState state);
+    /// Enters the state that follows the present one.
+    void advance();
     void wait_for_lift(BunkerLift& lift);
     void walk_to_lift(BunkerLift& lift);
     void board(BunkerLift& lift);
-    void ride(BunkerLift& lift);
+
     void enter_level(BunkerLift& lift);
     /// Frees the lift and the selection, as far as they are its own.
     void leave_lift();
@@ -61,6 +60,11 @@ private:
     double icon_rotation = 0;
 };
 
+/// Calls an officer to the lift, or sends it back if it was called already. Nothing while it is busy or another is
+/// called.
+void officer_select(BunkerOfficer& officer);
+/// Gives an officer the look of its area. What it is playing goes on.
+void officer_display_init(BunkerOfficer& officer);
 /// Draws an officer's first name on a light label.
 void officer_draw_name(Canvas& canvas, const OfficerRecord& officer, Vec2 centre);
 

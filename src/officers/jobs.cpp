@@ -78,7 +78,7 @@ void officer_finish_spy(BunkerOfficer& officer) {
     if (!area) return;
     officer.area = *area;
     officer.assigned_to_slot.reset();
-    officer.refresh_look();
+    officer_display_init(officer);
     count_course(course->education_name);
 }
 

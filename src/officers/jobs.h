@@ -12,8 +12,9 @@ struct OfficerRecord;
 /// Only an available officer with a work slot takes the job.
 void officer_produce(OfficerRecord& officer, std::string_view item);
 void officer_research(OfficerRecord& officer, std::string_view research);
-/// Starts a course or an agent's training.
 void officer_educate(OfficerRecord& officer, int education_id);
+/// An agent's training is a course like any other until it ends.
+inline void officer_spy(OfficerRecord& officer, int education_id) { officer_educate(officer, education_id); }
 
 /// It keeps its work slot.
 void officer_finish_production(OfficerRecord& officer);

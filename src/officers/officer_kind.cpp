@@ -3,6 +3,7 @@
 #include "art/rigs.h"
 #include "engine/canvas.h"
 #include "engine/skeleton.h"
+#include "foundation/text/lang.h"
 
 namespace garrison {
 namespace {
@@ -57,6 +58,17 @@ std::optional<OfficerArea> area_working_on(BuildingIdentifier floor) {
         if (work_floor_of(area) == floor) return area;
     }
     return std::nullopt;
+}
+
+std::string officer_title(OfficerArea area) {
+    switch (occupation_of(area)) {
+    case OfficerOccupation::production: return lang(string_append("production_", area));
+    case OfficerOccupation::supply: return lang(string_append("officer_", area));
+    case OfficerOccupation::research:
+    case OfficerOccupation::espionage: return lang(spelling(area));
+    case OfficerOccupation::education: break;
+    }
+    return {};
 }
 
 Skeleton officer_figure(OfficerArea area) {

@@ -5,6 +5,7 @@
 #include "foundation/vocabulary/units.h"
 
 #include <optional>
+#include <string>
 
 namespace garrison {
 
@@ -53,6 +54,9 @@ OfficerOccupation occupation_of(OfficerArea area);
 std::optional<BuildingIdentifier> work_floor_of(OfficerArea area);
 /// Who works on a kind of floor.
 std::optional<OfficerArea> area_working_on(BuildingIdentifier floor);
+
+/// What players call an officer of an area; empty for a teacher.
+std::string officer_title(OfficerArea area);
 
 /// An idle figure in the look of an area.
 Skeleton officer_figure(OfficerArea area);

@@ -77,7 +77,7 @@ void officer_renumber_floors(OfficerRecord& officer, const std::vector<int>& new
     if (officer.is_newcomer() && !was_newcomer) officer.old_floor = lobby_floor;
 }
 
-void log_officer(const OfficerRecord& officer) {
+void _log_officer(const OfficerRecord& officer) {
     _log("officer: ", officer.name, " occupation = ", spelling(officer.occupation()),
          " area = ", spelling(officer.area), " produce = ", officer.produce, " research = ", officer.research,
          " learning_id = ", officer.learning_id.value_or(stored_none));

@@ -63,7 +63,7 @@ std::string officer_find_name(const OfficerRecord& officer);
 /// Follows a reordering of the floors. `new_numbers` is indexed by the old ones; `no_floor` marks a floor that is gone.
 void officer_renumber_floors(OfficerRecord& officer, const std::vector<int>& new_numbers);
 
-void log_officer(const OfficerRecord& officer);
+void _log_officer(const OfficerRecord& officer);
 
 ValueMap officer_save(const OfficerRecord& officer);
 

@@ -13,7 +13,7 @@ namespace {
 
 /// Makes sure that the floor lists the officer. False when it has no room.
 bool keep_place(BunkerLevel& floor, const OfficerRecord& officer) {
-    if (level_find_index(floor, officer)) return true;
+    if (level_contains_officer(floor, officer)) return true;
     const std::optional<int> place = level_find_first_free(floor);
     if (place) floor.officers[*place] = officer.name;
     return place.has_value();
@@ -67,15 +67,6 @@ void place(BunkerOfficer& officer) {
     officer.stand_on(*floor);
 }
 
-void list_unassigned(BunkerLevel& floor) {
-    floor.officers_unassigned.clear();
-    for (const BunkerOfficer* officer : level_officers(floor)) {
-        if (!officer->assigned_to_slot && work_floor_of(officer->area) == floor.building_identifier) {
-            floor.officers_unassigned.push_back(officer->name);
-        }
-    }
-}
-
 } // namespace
 
 void officers_assign_to_levels() {
@@ -83,7 +74,8 @@ void officers_assign_to_levels() {
     const auto officers = staff().all_officers;
     for (const auto& [name, officer] : officers) place(*officer);
     for (const Ref<BunkerLevel>& floor : levels()) {
-        list_unassigned(*floor);
+        floor->officers_unassigned.clear();
+        for (const BunkerOfficer* officer : level_officers(*floor)) level_list_if_unassigned(*floor, *officer);
         floor->refresh_buttons();
     }
 }

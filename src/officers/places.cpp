@@ -19,12 +19,7 @@
 namespace garrison {
 namespace {
 
-constexpr int places_per_slot = 2;
-
 bool is_home(const BunkerLevel& floor) { return floor.building_category() == FloorCategory::appartement; }
-
-/// Whether its officers have to be put into work slots.
-bool is_work_floor(const BunkerLevel& floor) { return area_working_on(floor.building_identifier).has_value(); }
 
 void free_place(BunkerLevel& floor, const OfficerRecord& officer) {
     std::ranges::replace(floor.officers, officer.name, std::string());
@@ -63,7 +58,23 @@ bool slot_is_unlocked(BuildingIdentifier identifier, int slot) {
     return resource && item_is_unlocked_supply(*resource, slot);
 }
 
+int officer_capacity(BuildingIdentifier identifier) {
+    const FloorKind& kind = floor_kind(identifier);
+    if (kind.work != Work::production && kind.work != Work::supply) return kind.places;
+    int capacity = 0;
+    for (int slot = 1; slot <= kind.slots; ++slot) {
+        if (slot_is_unlocked(identifier, slot)) capacity += places_per_slot;
+    }
+    return capacity;
+}
+
 } // namespace
+
+std::vector<int> slot_places(const BunkerLevel& floor, int slot) {
+    if (floor.building_category() == FloorCategory::education) return {slot - 1};
+    const int first_place = places_per_slot * (slot - 1);
+    return {first_place, first_place + 1};
+}
 
 BunkerOfficer* level_get_officer_at(const BunkerLevel& floor, int place) {
     return place >= 0 && place < std::ssize(floor.officers) ? officer_find(floor.officers[place]) : nullptr;
@@ -84,7 +95,7 @@ std::vector<BunkerOfficer*> level_officers(const BunkerLevel& floor) {
 
 std::vector<BunkerOfficer*> level_officers_at_slot(const BunkerLevel& floor, int slot) {
     std::vector<BunkerOfficer*> officers;
-    for (int place = places_per_slot * (slot - 1); place < places_per_slot * slot; ++place) {
+    for (const int place : slot_places(floor, slot)) {
         if (BunkerOfficer* officer = level_get_officer_at(floor, place)) officers.push_back(officer);
     }
     return officers;
@@ -103,6 +114,10 @@ std::optional<int> level_find_first_free(const BunkerLevel& floor) {
     return std::nullopt;
 }
 
+bool level_contains_officer(const BunkerLevel& floor, const OfficerRecord& officer) {
+    return level_find_index(floor, officer).has_value();
+}
+
 bool level_contains_officer_slotless(const BunkerLevel& floor) {
     return std::ranges::any_of(level_officers(floor),
                                [](const BunkerOfficer* officer) { return !officer->assigned_to_slot; });
@@ -115,11 +130,22 @@ bool level_contains_officer_jobless(const BunkerLevel& floor, const std::vector<
     });
 }
 
+std::vector<std::string> officer_find_jobless_in_level(const BunkerLevel& floor, int slot) {
+    const Work work = floor.kind().work;
+    if (slot < 1 || slot > floor.kind().slots || floor.building_category() == FloorCategory::education) return {};
+    std::vector<std::string> names;
+    for (const int place : work == Work::research ? std::vector{slot - 1} : slot_places(floor, slot))
+        names.push_back(floor.officers.at(place));
+    return names;
+}
+
 bool level_is_empty(const BunkerLevel& floor) { return std::ranges::all_of(floor.officers, &std::string::empty); }
 
 bool level_is_full(const BunkerLevel& floor, const OfficerRecord* officer) {
-    return !level_find_first_free(floor) && !(officer && level_find_index(floor, *officer));
+    return !level_find_first_free(floor) && !(officer && level_contains_officer(floor, *officer));
 }
+
+bool level_is_full_appartement(const BunkerLevel& floor) { return !floor.build_finished || level_is_full(floor); }
 
 bool level_is_lobby_empty() {
     const BunkerLevel* lobby = level_find(lobby_floor);
@@ -128,24 +154,19 @@ bool level_is_lobby_empty() {
 
 bool bunker_is_full() {
     if (levels().empty() || (officer_active() && officer_active()->has_home())) return false;
-    return std::ranges::none_of(levels(), [](const Ref<BunkerLevel>& floor) {
-        return is_home(*floor) && floor->build_finished && !level_is_full(*floor);
-    });
+    return std::ranges::none_of(
+        levels(), [](const Ref<BunkerLevel>& floor) { return is_home(*floor) && !level_is_full_appartement(*floor); });
 }
 
-int officer_capacity(BuildingIdentifier identifier) {
-    const FloorKind& kind = floor_kind(identifier);
-    if (kind.work != Work::production && kind.work != Work::supply) return kind.places;
-    int capacity = 0;
-    for (int slot = 1; slot <= kind.slots; ++slot) {
-        if (slot_is_unlocked(identifier, slot)) capacity += places_per_slot;
-    }
-    return capacity;
+EnumMap<BuildingIdentifier, int> level_calc_officer_capacities() {
+    EnumMap<BuildingIdentifier, int> officer_capacities;
+    for (const BuildingIdentifier kind : every<BuildingIdentifier>) officer_capacities[kind] = officer_capacity(kind);
+    return officer_capacities;
 }
 
 int level_get_max_officer_capacity(const BunkerLevel& floor) {
     return floor.kind().work == Work::training ? level_pupil_capacity(floor)
-                                               : officer_capacity(floor.building_identifier);
+                                               : level_calc_officer_capacities()[floor.building_identifier];
 }
 
 int level_get_officer_count(const BunkerLevel& floor) {
@@ -164,19 +185,23 @@ bool officer_matches_to_level(const OfficerRecord& officer, const BunkerLevel& f
 }
 
 void level_attach_officer_at(BunkerLevel& floor, BunkerOfficer& officer, std::optional<int> place) {
-    if (place && !level_find_index(floor, officer)) floor.officers.at(*place) = officer.name;
+    if (place && !level_contains_officer(floor, officer)) floor.officers.at(*place) = officer.name;
     officer.assigned_to_slot.reset();
     officer.current_floor = floor.my_floor_number;
     warn_if_crowded(floor);
     if (is_home(floor)) move_in(floor, officer);
-    if (is_work_floor(floor)) {
-        if (std::ranges::count(floor.officers_unassigned, officer.name) == 0)
-            floor.officers_unassigned.push_back(officer.name);
+    level_list_if_unassigned(floor, officer);
+    if (area_working_on(floor.building_identifier))
         quest_add_amount(QuestCommand::assign, spelling(floor.building_identifier));
-    }
     floor.refresh_buttons();
     if (globals().tutorial && floor.building_identifier == BuildingIdentifier::tank_floor) tutorial_trigger();
     save();
+}
+
+void level_list_if_unassigned(BunkerLevel& floor, const OfficerRecord& officer) {
+    if (officer.assigned_to_slot || work_floor_of(officer.area) != floor.building_identifier) return;
+    if (std::ranges::count(floor.officers_unassigned, officer.name) == 0)
+        floor.officers_unassigned.push_back(officer.name);
 }
 
 void level_remove_officer_from(BunkerLevel& floor, BunkerOfficer& officer, bool forced) {
@@ -203,19 +228,26 @@ void level_defrag_officer_list(BunkerLevel& floor) {
     floor.officers.resize(places);
 }
 
-void level_check_places(BunkerLevel& floor) {
-    const auto is_listed = [&floor](const std::string& name) { return std::ranges::count(floor.officers, name) > 0; };
+void level_remove_officer_duplicates(BunkerLevel& floor) {
     for (auto place = floor.officers.begin(); place != floor.officers.end(); ++place) {
-        const BunkerOfficer* officer = officer_find(*place);
+        if (std::find(floor.officers.begin(), place, *place) != place) place->clear();
+    }
+    if (floor.kind().work == Work::none) level_defrag_officer_list(floor);
+}
+
+void level_check_places(BunkerLevel& floor) {
+    for (std::string& name : floor.officers) {
+        const BunkerOfficer* officer = officer_find(name);
         const bool belongs =
             officer && (is_home(floor) ? officer->living_floor : officer->current_floor) == floor.my_floor_number;
-        if (!belongs || std::find(floor.officers.begin(), place, *place) != place) place->clear();
+        if (!belongs) name.clear();
     }
+    level_remove_officer_duplicates(floor);
+    const auto is_listed = [&floor](const std::string& name) { return std::ranges::count(floor.officers, name) > 0; };
     std::erase_if(floor.officers_unassigned, std::not_fn(is_listed));
     for (WorkSlot& slot : floor.slots) {
         if (!slot.officer.empty() && !is_listed(slot.officer)) slot.clear();
     }
-    if (is_home(floor)) level_defrag_officer_list(floor);
     floor.refresh_buttons();
 }
 

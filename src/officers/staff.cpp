@@ -1,6 +1,5 @@
 #include "officers/staff.h"
 
-#include "engine/log.h"
 #include "floors/bunker_level.h"
 #include "floors/floor_queries.h"
 #include "floors/floor_stack.h"
@@ -17,6 +16,7 @@ namespace garrison {
 namespace {
 
 constexpr int starting_floors = 3;
+constexpr int name_limit = 1'000'000'000; ///< Keeps a damaged counter from overflowing.
 constexpr double agent_chance = 0.05;
 
 std::string next_officer_name() {
@@ -24,7 +24,7 @@ std::string next_officer_name() {
     // The counter lags behind the officers only when its file was lost.
     do {
         const int number = std::max(0, io_int(Section::general, "officer_counter"));
-        io_set(Section::general, "officer_counter", (number + 1) % 1'000'000'000);
+        io_set(Section::general, "officer_counter", (number + 1) % name_limit);
         name = string_append("officer_", number);
     } while (officer_find(name));
     return name;
@@ -61,19 +61,19 @@ BunkerOfficer& officer_create(OfficerRecord record) {
     return officer;
 }
 
-BunkerOfficer& officer_create(OfficerArea area) {
+BunkerOfficer& officer_create_custom(OfficerArea area) {
     OfficerRecord record;
     record.name = next_officer_name();
     record.area = area;
     record.rent_next = now();
     stats_add("officers");
-    stats_add(record.occupation());
+    if (!record.is_teacher()) stats_add(record.occupation());
     return officer_create(std::move(record));
 }
 
 BunkerOfficer& officer_create() {
-    return officer_create(level_count() > starting_floors ? officer_choose_area(officer_choose_occupation())
-                                                          : OfficerArea::tank);
+    return officer_create_custom(level_count() > starting_floors ? officer_choose_area(officer_choose_occupation())
+                                                                 : OfficerArea::tank);
 }
 
 OfficerOccupation officer_choose_occupation() {
@@ -97,7 +97,7 @@ void officer_destroy(BunkerOfficer& officer) {
     staff().all_officers.erase(officer.name);
     officer.destroy();
     for (const Ref<BunkerLevel>& floor : levels()) {
-        if (level_find_index(*floor, officer)) level_check_places(*floor);
+        if (level_contains_officer(*floor, officer)) level_check_places(*floor);
     }
     stats_add("officers_dismissed");
     save();

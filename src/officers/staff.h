@@ -29,7 +29,7 @@ inline bool officer_selected() { return officer_active() != nullptr; }
 /// Brings a saved officer onto the screen.
 BunkerOfficer& officer_create(OfficerRecord record);
 /// Makes a new officer, who stands on no floor yet.
-BunkerOfficer& officer_create(OfficerArea area);
+BunkerOfficer& officer_create_custom(OfficerArea area);
 /// Makes a new officer for one of the bunker's work floors, chosen at random.
 BunkerOfficer& officer_create();
 

@@ -118,7 +118,7 @@ TEST_F(EducationDialog, LockedAndCompletedCoursesHaveNoButton) {
 
 TEST_F(EducationDialog, APupilCalledToTheLiftHasNoRow) {
     const BunkerOfficer& other = add_officer(OfficerArea::ship, academy());
-    pupil->select();
+    officer_select(*pupil);
     academy().open_dialog();
     EXPECT_EQ(count<BtnLevelEducationOfficer>(), 1);
     EXPECT_EQ(the<BtnLevelEducationOfficer>().my_officer, &other);

@@ -6,6 +6,7 @@
 #include "dialogs/jobs/job_row.h"
 #include "dialogs/jobs/officer_picker.h"
 #include "floors/slots/research.h"
+#include "floors/slots/slots.h"
 #include "floors/storage.h"
 #include "floors/supplies.h"
 #include "foundation/modals/info.h"
@@ -122,6 +123,24 @@ TEST_F(Jobs, ShortOfMoneyNothingIsTakenAndTheShopIsOffered) {
     EXPECT_THAT(shop.offers, ElementsAre(Currency::coins, Currency::premium));
 }
 
+TEST_F(Jobs, AnAgentsDialogStaysOpenShortOfPremiumAndATrainedOneIsNoCandidate) {
+    const ShopSpy& shop = spy_on_shop();
+    BunkerLevel& floor = open_staffed(espionage_floor);
+    BunkerOfficer& agent = *place(0).my_officer();
+    io_set(Section::user, "premium", 0);
+    use(perform(1));
+    use(perform(1));
+    confirm();
+    EXPECT_THAT(shop.offers, ElementsAre(Currency::premium));
+    EXPECT_EQ(globals().current_view, BunkerView::espionage);
+
+    wait_until_ready(floor, 1);
+    use(perform(1));
+    close();
+    carry(agent, floor);
+    EXPECT_TRUE(slot_candidates(floor).empty());
+}
+
 TEST_F(Jobs, AnEmptySupplyStopsTanksButNeitherRocketsNorSupplies) {
     the<BunkerSupplyHandler>().add(SupplyResource::food, -the<BunkerSupplyHandler>().amount(SupplyResource::food));
     ASSERT_FALSE(supply_can_produce());
@@ -161,7 +180,7 @@ TEST_F(Jobs, ASecondOfficerJoinsARunningJobAndTheTimeGlidesDown) {
     EXPECT_EQ(floor.slot(1).time, 30);
     EXPECT_GT(row(1).shown_time(), 31);
     run_seconds(1);
-    EXPECT_EQ(row(1).shown_time(), floor.slot(1).time_remaining);
+    EXPECT_EQ(row(1).shown_time(), level_get_time_remaining(floor, 1));
 }
 
 TEST_F(Jobs, OnlyOneListIsOpenAndItGoesWithItsDialog) {
@@ -188,7 +207,7 @@ TEST_F(Jobs, ThePlaceOfAnOfficerWhoWaitsForTheLiftIsNotGivenAway) {
     BunkerLevel& floor = add_floor(tank_floor);
     BunkerOfficer& leaving = add_worker(floor, 0);
     BunkerOfficer& candidate = add_officer(OfficerArea::tank, floor);
-    leaving.select();
+    officer_select(leaving);
     EXPECT_FALSE(seat_officer(floor, job_offers(floor).front(), candidate, 0));
     EXPECT_THAT(slot_candidates(floor), ElementsAre(&candidate));
     EXPECT_FALSE(start_job(floor, job_offers(floor).front()));

@@ -39,8 +39,8 @@ protected:
     /// Ten workers eat one food a tick. Agents eat nothing.
     void SetUp() override {
         FloorTest::SetUp();
-        for (int worker = 0; worker < 10; ++worker) officer_create(OfficerArea::tank);
-        officer_create(OfficerArea::agent_dumb);
+        for (int worker = 0; worker < 10; ++worker) officer_create_custom(OfficerArea::tank);
+        officer_create_custom(OfficerArea::agent_dumb);
     }
 
     static double food() { return the<BunkerSupplyHandler>().amount(SupplyResource::food); }

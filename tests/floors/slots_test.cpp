@@ -3,6 +3,7 @@
 #include "floors/slots/espionage.h"
 #include "floors/slots/production.h"
 #include "floors/slots/research.h"
+#include "floors/slots/slots.h"
 #include "floors/slots/training.h"
 #include "floors/storage.h"
 #include "floors/supplies.h"
@@ -34,7 +35,7 @@ TEST_F(Slots, WorkTimeFollowsTheCrewAndItsLagBehindResearch) {
     EXPECT_EQ(item_prod_time("tank_1", 1, factory), 360);
     add_worker(factory, 1).specifications[0] = 3;
     EXPECT_EQ(item_prod_time("tank_1", 1, factory), 90);
-    first_worker.select();
+    officer_select(first_worker);
     EXPECT_EQ(item_prod_time("tank_1", 1, factory), 240);
 }
 
@@ -146,11 +147,11 @@ TEST_F(Slots, BusyButtonsPackToTheRightAndShieldTheFloor) {
     add_worker(factory, 0);
     add_worker(factory, 4);
     level_produce(factory, "tank_1", 1);
-    const double corner = factory.slot_button(1)->x;
+    const double corner = level_get_button(factory, 1)->x;
     level_produce(factory, "tank_3", 3);
-    EXPECT_EQ(factory.slot_button(3)->x, corner);
-    EXPECT_EQ(factory.slot_button(1)->x, corner - 91);
-    EXPECT_FALSE(factory.slot_button(2)->visible);
+    EXPECT_EQ(level_get_button(factory, 3)->x, corner);
+    EXPECT_EQ(level_get_button(factory, 1)->x, corner - 91);
+    EXPECT_FALSE(level_get_button(factory, 2)->visible);
     tap_slot(factory, 1);
     EXPECT_FALSE(caller());
 }

@@ -77,7 +77,7 @@ TEST_F(Officers, OneWhoFindsNoBedIsDismissedAtTheCommandCentre) {
     BunkerLevel& factory = add_floor(tank_floor);
     for (int bed = 0; bed < 4; ++bed) add_officer(OfficerArea::tank, factory);
     io_set(Section::general, "showed_dismiss_officers", 1);
-    officer_create(OfficerArea::food).arrive();
+    officer_create_custom(OfficerArea::food).arrive();
     const Ref<BunkerOfficer> surplus = await_arrival();
     call_to_lift(*surplus);
     EXPECT_EQ(the<Hint>().content, lang("hint_bunker_full"));
@@ -132,7 +132,7 @@ TEST_F(Officers, ThoseSavedOnTheWayAreFoundAgain) {
     BunkerOfficer& worker = add_worker(add_floor(tank_floor), 0);
     const std::string resident = worker.name;
     call_to_lift(worker);
-    const std::string newcomer = officer_create(OfficerArea::food).name;
+    const std::string newcomer = officer_create_custom(OfficerArea::food).name;
     reopen();
     EXPECT_EQ(officer_find(resident)->my_floor(), &home());
     EXPECT_EQ(await_arrival().name, newcomer);
@@ -156,7 +156,7 @@ TEST_F(Officers, SuitOnlyTheirOwnFloors) {
                  {OfficerArea::agent_loki, espionage_floor, false},
                  {OfficerArea::agent_loki, living_floor_2, true}};
     for (const auto& [area, floor, suits] : cases) {
-        EXPECT_EQ(officer_matches_to_level(officer_create(area), add_floor(floor)), suits)
+        EXPECT_EQ(officer_matches_to_level(officer_create_custom(area), add_floor(floor)), suits)
             << spelling(area) << " on " << spelling(floor);
     }
 }

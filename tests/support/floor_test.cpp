@@ -1,6 +1,7 @@
 #include "support/floor_test.h"
 
 #include "floors/buttons/btn_bunker_harvest.h"
+#include "floors/slots/slots.h"
 #include "foundation/modals/popup.h"
 #include "foundation/tables/tables.h"
 #include "officers/lift.h"
@@ -37,7 +38,7 @@ BunkerLevel& FloorTest::add_floor(BuildingIdentifier identifier) {
 }
 
 BunkerOfficer& FloorTest::add_officer(OfficerArea area, BunkerLevel& floor) {
-    BunkerOfficer& officer = officer_create(area);
+    BunkerOfficer& officer = officer_create_custom(area);
     BunkerLevel& home = home_with_room() ? *home_with_room() : add_floor(BuildingIdentifier::living_floor_3);
     level_attach_officer_at(home, officer, level_find_first_free(home));
     level_remove_officer_from(home, officer, false);
@@ -70,7 +71,7 @@ void FloorTest::tap_button(const BunkerLevel& floor, const Actor& button) {
     tap(button.position());
 }
 
-void FloorTest::tap_slot(const BunkerLevel& floor, int slot) { tap_button(floor, *floor.slot_button(slot)); }
+void FloorTest::tap_slot(const BunkerLevel& floor, int slot) { tap_button(floor, *level_get_button(floor, slot)); }
 
 void FloorTest::confirm() {
     const Ref<MessagePanel> panel = the<MessagePanel>();

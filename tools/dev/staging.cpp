@@ -109,7 +109,7 @@ BunkerLevel* free_home() {
 BunkerOfficer* add_resident(OfficerArea area) {
     BunkerLevel* home = free_home();
     if (!home) return nullptr;
-    BunkerOfficer& officer = officer_create(area);
+    BunkerOfficer& officer = officer_create_custom(area);
     level_attach_officer_at(*home, officer, level_find_first_free(*home));
     officer.rent_next = now();
     officer.stand_on(*home);

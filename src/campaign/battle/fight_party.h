@@ -1,13 +1,8 @@
 #pragma once
 
-#include "foundation/vocabulary/spelling.h"
+#include "foundation/vocabulary/parties.h"
 
 namespace garrison {
-
-/// The two sides of a battle. The player's bunker stands at the bottom of the field, the aliens' at its top.
-enum class FightParty { player, alien };
-template <>
-inline constexpr auto spellings<FightParty> = spelled_up_to<FightParty::alien>("player", "alien");
 
 constexpr FightParty enemy_of(FightParty party) {
     return party == FightParty::player ? FightParty::alien : FightParty::player;

@@ -20,6 +20,12 @@ constexpr std::array staffed_kinds{
     espionage_floor, research_floor_4, research_floor_3, research_floor_2, research_floor_1, fighter_floor, tank_floor,
     ship_floor,      rocket_floor,     water_floor,      energy_floor,     oxygen_floor,     food_floor};
 
+std::optional<int> ui_officer_get_icon_index(BuildingIdentifier kind) {
+    const auto found = std::ranges::find(staffed_kinds, kind);
+    if (found == staffed_kinds.end()) return std::nullopt;
+    return static_cast<int>(found - staffed_kinds.begin());
+}
+
 } // namespace
 
 void draw_floor_preview(Canvas& canvas, BuildingIdentifier kind, Rect area) {
@@ -28,10 +34,10 @@ void draw_floor_preview(Canvas& canvas, BuildingIdentifier kind, Rect area) {
 }
 
 void draw_worker_mark(Canvas& canvas, BuildingIdentifier kind, Rect preview) {
-    const auto found = std::ranges::find(staffed_kinds, kind);
-    if (found == staffed_kinds.end()) return;
+    const std::optional<int> icon_index = ui_officer_get_icon_index(kind);
+    if (!icon_index) return;
     const Rect mark{preview.left - mark_overhang, preview.bottom() + mark_overhang - mark_size, mark_size, mark_size};
-    draw_fitted(canvas, sprite::officer_kinds, mark, {.frame = static_cast<int>(found - staffed_kinds.begin())});
+    draw_fitted(canvas, sprite::officer_kinds, mark, {.frame = *icon_index});
 }
 
 } // namespace garrison

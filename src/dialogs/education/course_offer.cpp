@@ -5,7 +5,9 @@
 #include "dialogs/education/education_actions.h"
 #include "dialogs/frame/payment.h"
 #include "dialogs/frame/row_drawing.h"
+#include "dialogs/frame/slot_label.h"
 #include "floors/bunker_level.h"
+#include "floors/slots/slots.h"
 #include "floors/slots/training.h"
 #include "foundation/ports/dialog_port.h"
 #include "foundation/tables/rows.h"
@@ -32,49 +34,51 @@ constexpr double veil_alpha = 0.6;
 
 } // namespace
 
-BtnLevelEducationEducate::BtnLevelEducationEducate(BunkerLevel& floor, int pupil_index, int course,
-                                                   const EducationRow& row)
-    : RowExtension(offer_height), pupil_index(pupil_index), course(course), my_level(floor),
-      my_officer(level_get_officer_at(floor, pupil_index)), row(row) {
-    if (!course_on_offer(*my_officer, course)) return;
-    button = attach<BtnPlate>(position() + button_centre, button_size, "", PlateColour::green,
-                              Callback{this, &BtnLevelEducationEducate::perform});
-    update_button();
+BtnLevelEducationPerformEducation::BtnLevelEducationPerformEducation(Vec2 position, BtnLevelEducationEducate& offer)
+    : BtnPlate(position, button_size, {}), offer(offer) {
+    follow_slot();
 }
 
-BtnLevelEducationEducate::Command BtnLevelEducationEducate::cmd() const {
-    if (!my_officer || my_officer->learning_id != row.education_id) return Command::start;
-    return my_level->slot(pupil_index + 1).state == SlotState::ready ? Command::collect : Command::end;
-}
-
-void BtnLevelEducationEducate::perform() {
-    switch (cmd()) {
-    case Command::start: start_course(*my_level, pupil_index, course); break;
-    case Command::end: offer_finish_now(*my_level, pupil_index + 1); break;
-    case Command::collect:
-        collect_job(*my_level, pupil_index + 1);
+void BtnLevelEducationPerformEducation::on_click() {
+    BunkerLevel& floor = *offer->my_level;
+    switch (offer->state()) {
+    case SlotState::idle: start_course(floor, offer->pupil_index, offer->course); break;
+    case SlotState::processing: offer_finish_course(floor, offer->slot()); break;
+    case SlotState::ready:
+        collect_job(floor, offer->slot());
         refresh_dialog(BunkerView::education);
         break;
     }
 }
 
-void BtnLevelEducationEducate::update_button() {
-    if (!button) return;
-    const Command command = cmd();
-    button->content = lang(command == Command::start ? "btn_educate"
-                           : command == Command::end ? "btn_end"
-                                                     : "btn_collect");
-    button->colour = command == Command::end ? PlateColour::gold : PlateColour::green;
-    button->enabled = my_officer && (!my_officer->is_learning || command != Command::start);
+void BtnLevelEducationPerformEducation::follow_slot() {
+    label_for_slot(*this, offer->state(), "btn_educate");
+    enabled = offer->my_officer && (!offer->my_officer->is_learning || offer->officer_is_learning_this());
+}
+
+BtnLevelEducationEducate::BtnLevelEducationEducate(BunkerLevel& floor, int pupil_index, int course,
+                                                   const EducationRow& row)
+    : RowExtension(offer_height), pupil_index(pupil_index), course(course), my_level(floor),
+      my_officer(level_get_officer_at(floor, pupil_index)), row(row) {
+    if (!course_on_offer(*my_officer, course)) return;
+    button = attach<BtnLevelEducationPerformEducation>(position() + button_centre, *this);
+}
+
+bool BtnLevelEducationEducate::officer_is_learning_this() const {
+    return my_officer && my_officer->learning_id == row.education_id;
+}
+
+SlotState BtnLevelEducationEducate::state() const {
+    return officer_is_learning_this() ? level_get_state(*my_level, slot()) : SlotState::idle;
 }
 
 void BtnLevelEducationEducate::draw_content(Canvas& canvas) const {
     draw_item_box(canvas, row.education_name, Rect::centred(position() + picture_centre, picture_size, picture_size));
     canvas.text(string_append(lang(row.education_name), " (", lang("ui_level"), " ", row.education_level, ")"),
                 position() + name_line, font::bunker_big, {.halign = HAlign::left, .max_width = name_width});
-    const bool running = cmd() != Command::start;
-    draw_row_time(canvas, running ? my_level->slot(pupil_index + 1).time_remaining : row.education_time,
-                  position() + time_line, time_width);
+    const double seconds =
+        officer_is_learning_this() ? level_get_time_remaining(*my_level, slot()) : row.education_time;
+    draw_row_time(canvas, seconds, position() + time_line, time_width);
     draw_row_price(canvas, row.price, position() + price_line, price_width);
     if (!button) draw_unavailable(canvas);
     canvas.sprite(sprite::ui_divider_small, {x, art_box().bottom() - sprite::ui_divider_small.height / 2});

@@ -7,9 +7,19 @@
 
 namespace garrison {
 
+namespace {
+
+/// A pupil's toggle.
+class BtnLevelEducationPerform final : public BtnExtend {
+public:
+    using BtnExtend::BtnExtend;
+};
+
+} // namespace
+
 BtnLevelEducationOfficer::BtnLevelEducationOfficer(BunkerLevel& floor, int pupil_index)
     : OfficerRow(level_get_officer_at(floor, pupil_index), FloorCategory::education) {
-    btn_extend = attach<BtnExtend>(toggle_place(), *this);
+    btn_extend = attach<BtnLevelEducationPerform>(toggle_place(), *this);
     if (my_officer->occupation() != OfficerOccupation::production) return;
     for (int course = 1; course <= grade_count; ++course) {
         if (const EducationRow* row = education_get_map(*my_officer, course)) {

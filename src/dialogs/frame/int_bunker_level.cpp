@@ -14,14 +14,12 @@ IntBunkerLevel::IntBunkerLevel(BunkerView view) : Actor(screen_centre(), sprite:
 void IntBunkerLevel::open() {
     served = caller();
     rebuild();
-    play_sound(SoundId::screen_open, 2);
 }
 
 void IntBunkerLevel::refresh() {
     const double scroll = list ? list->scroll() : 0;
     rebuild();
     if (list) list->set_scroll(scroll);
-    if (sounds_on_refresh) play_sound(SoundId::screen_open, 2);
 }
 
 void IntBunkerLevel::close_dialog() { show_view(BunkerView::floors); }
@@ -38,8 +36,9 @@ std::string IntBunkerLevel::numbered_floor_name() const {
 }
 
 void IntBunkerLevel::rebuild() {
-    destroy_children();
+    clear_dialog();
     build_dialog();
+    if (sounds_on_build) play_sound(SoundId::screen_open, 2);
 }
 
 void IntBunkerLevel::append(ListRow& row) {

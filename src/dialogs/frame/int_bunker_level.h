@@ -56,10 +56,11 @@ protected:
 
     /// Empty until the build has added a list or a row.
     Ref<RowList> list;
-    /// Whether a refresh is heard as an opening is.
-    bool sounds_on_refresh = true;
+    /// Whether every build is heard.
+    bool sounds_on_build = true;
 
 private:
+    void clear_dialog() { destroy_children(); }
     void rebuild();
     void append(ListRow& row);
 

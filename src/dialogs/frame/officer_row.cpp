@@ -22,17 +22,6 @@ constexpr Vec2 work_mark{portrait.left + 22, portrait.top + 22};
 constexpr double free_place_alpha = 0.3;
 constexpr int person_glyph = 27;
 
-std::string occupation_text(const OfficerRecord& officer) {
-    switch (officer.occupation()) {
-    case OfficerOccupation::production: return lang(string_append("production_", officer.area));
-    case OfficerOccupation::supply: return lang(string_append("officer_", officer.area));
-    case OfficerOccupation::research:
-    case OfficerOccupation::espionage: return lang(spelling(officer.area));
-    case OfficerOccupation::education: break;
-    }
-    return {};
-}
-
 } // namespace
 
 OfficerRow::OfficerRow(Ref<BunkerOfficer> officer, std::optional<FloorCategory> category)
@@ -48,7 +37,7 @@ void OfficerRow::draw_content(Canvas& canvas) const {
     draw_portrait(canvas, officer.skeleton, at(portrait));
     draw_work_mark(canvas, officer);
     draw_row_title(canvas, officer_find_name(officer), at(name_line), text_width);
-    draw_row_note(canvas, occupation_text(officer), at(occupation_line), text_width);
+    draw_row_note(canvas, officer_title(officer.area), at(occupation_line), text_width);
 
     const int level = officer_get_level(officer);
     draw_row_note(canvas, string_append(lang("ui_level_max"), ": ", level), at(level_line), text_width);

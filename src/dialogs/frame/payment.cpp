@@ -3,9 +3,11 @@
 #include "floors/bunker_level.h"
 #include "floors/buttons/btn_bunker_harvest.h"
 #include "floors/economy.h"
+#include "floors/slots/slots.h"
 #include "foundation/globals.h"
 #include "foundation/layout.h"
 #include "foundation/modals/popup.h"
+#include "foundation/ports/bunker_port.h"
 #include "foundation/ports/shop_port.h"
 #include "foundation/text/lang.h"
 
@@ -14,9 +16,23 @@ namespace {
 
 /// The slot's button, told today's price.
 BtnBunkerHarvest& quote_finish(BunkerLevel& floor, int slot) {
-    BtnBunkerHarvest& button = *floor.slot_button(slot);
+    BtnBunkerHarvest& button = *level_get_button(floor, slot);
     button.required_premium = slot_finish_price(floor, slot);
     return button;
+}
+
+void finish_course(BunkerLevel& floor, int slot, int price) {
+    level_process_slots(floor);
+    const auto finish = [&] {
+        slot_finish(floor, slot);
+        return true;
+    };
+    if (level_get_state(floor, slot) != SlotState::processing || !purchase({price, Currency::premium}, finish)) return;
+    if (floor.kind().work == Work::training) {
+        show_level(floor.my_floor_number);
+    } else {
+        show_view(BunkerView::floors);
+    }
 }
 
 } // namespace
@@ -38,11 +54,17 @@ void offer_finish_now(BunkerLevel& floor, int slot) {
                {&button, &BtnBunkerHarvest::confirm_finish});
 }
 
+void offer_finish_course(BunkerLevel& floor, int slot) {
+    const int price = slot_finish_price(floor, slot);
+    show_popup(modal_y(), lang(slot_finish_question(floor), price),
+               {floor, [&floor, slot, price] { finish_course(floor, slot, price); }});
+}
+
 void finish_now(BunkerLevel& floor, int slot) { quote_finish(floor, slot).confirm_finish(); }
 
 bool collect_job(BunkerLevel& floor, int slot) {
     if (floor.slot(slot).state != SlotState::ready) return false;
-    floor.slot_button(slot)->click();
+    level_get_button(floor, slot)->click();
     return floor.slot(slot).state == SlotState::idle;
 }
 

@@ -14,7 +14,9 @@ bool purchase(Price price, const std::function<bool()>& deliver);
 
 /// Asks whether to finish the slot's running job for premium currency. The answer is the slot button's business.
 void offer_finish_now(BunkerLevel& floor, int slot);
-/// Finishes it as a yes to that question does.
+/// The same for a pupil's course or an agent's training. Short of premium, the dialog stays open under the shop offer.
+void offer_finish_course(BunkerLevel& floor, int slot);
+/// Finishes the job as a yes to the slot button's question does.
 void finish_now(BunkerLevel& floor, int slot);
 
 /// Collects the slot's finished job. False when it stays, as a unit does while the storage is full.

@@ -14,6 +14,11 @@ inline constexpr double row_margin = 28;
 /// The size of a row's labelled button.
 inline constexpr Vec2 row_button_size{220, 76};
 
+/// The frames of `sprite::icon_stats`.
+namespace stat_frame {
+inline constexpr int health = 0, force = 1, speed = 2;
+} // namespace stat_frame
+
 /// A category's frame of `sprite::ui_category_strip` and `sprite::floor_categories`.
 int category_frame(FloorCategory category);
 

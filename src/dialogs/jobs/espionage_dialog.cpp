@@ -1,6 +1,9 @@
 #include "dialogs/jobs/espionage_dialog.h"
 
 #include "dialogs/frame/row_drawing.h"
+#include "dialogs/jobs/btn_level_perform.h"
+#include "dialogs/jobs/job_actions.h"
+#include "dialogs/jobs/officer_picker.h"
 #include "foundation/text/lang.h"
 
 namespace garrison {
@@ -14,7 +17,10 @@ constexpr Vec2 description_left{row_margin, 302};
 void InitBunkerLevelEspionage::build_dialog() { add_job_rows<BtnLevelEspionage>(numbered_floor_name()); }
 
 BtnLevelEspionage::BtnLevelEspionage(BunkerLevel& floor, const JobOffer& offer)
-    : JobRow(floor, offer, plain_height, common_top) {}
+    : JobRow(floor, offer, plain_height, common_top) {
+    const bool has_agent = state() != SlotState::idle || slot_is_staffed(floor, offer.slot);
+    create_row_buttons<BtnOfficerSelectEspionage, BtnLevelEspionagePerform>(has_agent);
+}
 
 void BtnLevelEspionage::draw_details(Canvas& canvas) const {
     draw_row_note(canvas, lang(offer.name + "_description"), at(description_left), column_width - 2 * row_margin);

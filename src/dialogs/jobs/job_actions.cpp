@@ -45,11 +45,6 @@ void join_running_job(const BunkerLevel& floor, int slot, BunkerOfficer& officer
 
 } // namespace
 
-std::vector<int> slot_places(const BunkerLevel& floor, int slot) {
-    if (floor.kind().work == Work::espionage) return {slot - 1};
-    return {2 * slot - 2, 2 * slot - 1};
-}
-
 bool slot_is_staffed(const BunkerLevel& floor, int slot) {
     return std::ranges::any_of(slot_places(floor, slot),
                                [&](int place) { return level_get_worker_at(floor, place) != nullptr; });
@@ -83,7 +78,7 @@ bool seat_officer(BunkerLevel& floor, const JobOffer& offer, BunkerOfficer& offi
 }
 
 bool start_job(BunkerLevel& floor, const JobOffer& offer) {
-    const bool free = floor.slot(offer.slot).state == SlotState::idle;
+    const bool free = item_is_available(floor, offer.slot);
     if (!free || !offer.available() || !slot_is_staffed(floor, offer.slot)) return false;
     if (needs_supplies(floor) && !supply_can_produce()) {
         show_hint(modal_y(), lang("hint_supply_too_low"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/jobs/job_offer.h"
+#include "officers/places.h"
 
 // What the player can do with a job offer, with or without its dialog. For finishing and collecting see payment.h.
 
@@ -8,8 +9,6 @@ namespace garrison {
 
 class BunkerOfficer;
 
-/// The places on the floor whose officers serve a slot: two, or one on the espionage floor.
-std::vector<int> slot_places(const BunkerLevel& floor, int slot);
 bool slot_is_staffed(const BunkerLevel& floor, int slot);
 /// The floor's officers who wait for a work slot, longest first.
 std::vector<BunkerOfficer*> slot_candidates(const BunkerLevel& floor);

@@ -9,15 +9,28 @@
 
 namespace garrison {
 
+namespace {
+
+/// The durations that the rows were built with, by their jobs' names.
+std::map<std::string, double> snapshot_row_times() {
+    std::map<std::string, double> durations;
+    for (const JobRow& row : all<JobRow>()) durations.emplace(row.offer.name, row.duration);
+    return durations;
+}
+
+} // namespace
+
 void JobDialog::refresh() {
-    std::map<int, double> old_values;
-    for (const JobRow& row : all<JobRow>()) old_values[row.offer.slot] = row.shown_time();
+    const std::map<std::string, double> old_values = snapshot_row_times();
     IntBunkerLevel::refresh();
-    for (JobRow& row : all<JobRow>()) row.ease_time_from(old_values[row.offer.slot]);
+    for (JobRow& row : all<JobRow>()) {
+        if (const auto old = old_values.find(row.offer.name); old != old_values.end()) row.ease_time_from(old->second);
+    }
 }
 
 void JobDialog::on_step() {
-    if (list) list->drag_enabled = !globals().tutorial && !exists<BunkerUiFade>();
+    const bool guided = globals().tutorial && view == BunkerView::production;
+    if (list) list->drag_enabled = !guided && !exists<BunkerUiFade>();
 }
 
 void JobDialog::add_floor_header(std::string title) { add_header<BunkerUiLivingHeader>(std::move(title)); }

@@ -8,7 +8,7 @@ namespace garrison {
 /// The dialog of a floor whose work slots do jobs: floor arrows, and a JobRow for each of its offers.
 class JobDialog : public IntBunkerLevel {
 public:
-    /// The times of running jobs glide from what the old rows showed.
+    /// The times of running jobs glide from the durations that the old rows had.
     void refresh() override;
 
 protected:

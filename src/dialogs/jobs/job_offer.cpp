@@ -25,8 +25,20 @@ JobOffer item_offer(std::string_view item) {
                     .real_time = static_cast<double>(level_get_unit_prod_time(item))};
 }
 
+/// The units of a type in the order in which the table first names them.
+std::vector<UnitName> listed_units(UnitType type) {
+    std::vector<UnitName> units;
+    for (const BattleUnitUpgradeRow* row :
+         tables().battle_unit_upgrades.where(&BattleUnitUpgradeRow::unit_type, type)) {
+        if (std::ranges::count(units, row->unit_name) == 0) units.push_back(row->unit_name);
+    }
+    return units;
+}
+
 std::optional<JobOffer> unit_offer(const BunkerLevel& floor, int slot) {
-    const UnitName unit = unit_of(*unit_type_of(floor.building_identifier), slot);
+    const std::vector<UnitName> units = listed_units(*unit_type_of(floor.building_identifier));
+    if (slot > std::ssize(units)) return std::nullopt;
+    const UnitName unit = units[slot - 1];
     const int level = research_level(unit);
     if (!tables().battle_unit_upgrades.find(&BattleUnitUpgradeRow::unit_name, unit,
                                             &BattleUnitUpgradeRow::upgrade_level, level)) {

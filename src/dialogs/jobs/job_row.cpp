@@ -1,10 +1,9 @@
 #include "dialogs/jobs/job_row.h"
 
 #include "dialogs/frame/row_drawing.h"
-#include "dialogs/jobs/btn_level_perform.h"
 #include "dialogs/jobs/job_actions.h"
-#include "dialogs/jobs/officer_picker.h"
 #include "floors/bunker_level.h"
+#include "floors/slots/slots.h"
 #include "foundation/ports/dialog_port.h"
 #include "foundation/text/lang.h"
 
@@ -24,29 +23,35 @@ constexpr Vec2 perform_centre{582, 212};
 
 constexpr double time_swell = 0.25;
 
+/// How long a running time takes to glide. An agent's does not.
+int easing_frames(Work work) {
+    if (work == Work::espionage) return 0;
+    return frames(work == Work::production ? 0.9 : 0.95);
+}
+
 } // namespace
 
 JobRow::JobRow(BunkerLevel& floor, JobOffer offer, double height, double top)
-    : BtnLevelParent(height, floor.building_category()), offer(std::move(offer)), my_level(floor), top(top) {
+    : BtnLevelParent(height, floor.building_category()), offer(std::move(offer)),
+      duration(job_duration(floor, this->offer)), my_level(floor), top(top) {
     // A job that is under way can always be finished and collected.
     if (state() == SlotState::idle) {
         if (this->offer.exhausted) mark_exhausted();
         require_level(this->offer.level_available);
     }
-    if (available()) create_row_buttons();
 }
 
-SlotState JobRow::state() const { return floor().slot(offer.slot).state; }
+SlotState JobRow::state() const { return level_get_state(floor(), offer.slot); }
 
 double JobRow::shown_time() const {
-    if (state() == SlotState::idle) return job_duration(floor(), offer);
-    return std::round(std::lerp(old_time, floor().slot(offer.slot).time_remaining, time_easing.eased()));
+    if (state() == SlotState::idle) return duration;
+    return std::round(std::lerp(old_time, level_get_time_remaining(floor(), offer.slot), time_easing.eased()));
 }
 
 void JobRow::ease_time_from(double seconds) {
     if (state() != SlotState::processing) return;
     old_time = seconds;
-    time_easing = {.length = frames(0.9), .curve = EasingCurve::sine_in_out};
+    time_easing = {.length = easing_frames(floor().kind().work), .curve = EasingCurve::sine_in_out};
 }
 
 void JobRow::refresh_its_dialog() const { refresh_dialog(floor().kind().view); }
@@ -66,16 +71,13 @@ void JobRow::draw_content(Canvas& canvas) const {
     draw_details(canvas);
 }
 
-void JobRow::create_row_buttons() {
-    const std::vector<int> places = slot_places(floor(), offer.slot);
-    const double middle = (places.front() + places.back()) / 2.0;
-    for (const int place : places) {
-        attach<BtnOfficerSelect>(in_common_part(places_centre + Vec2{(place - middle) * place_spacing, 0}), *this,
-                                 place);
-    }
-    const bool awaits_agent =
-        floor().kind().work == Work::espionage && state() == SlotState::idle && !slot_is_staffed(floor(), offer.slot);
-    if (!awaits_agent) attach<BtnLevelPerform>(in_common_part(perform_centre), *this);
+std::vector<int> JobRow::places() const { return slot_places(floor(), offer.slot); }
+
+Vec2 JobRow::place_position(int place) const {
+    const double middle = (places().front() + places().back()) / 2.0;
+    return in_common_part(places_centre + Vec2{(place - middle) * place_spacing, 0});
 }
+
+Vec2 JobRow::perform_position() const { return in_common_part(perform_centre); }
 
 } // namespace garrison

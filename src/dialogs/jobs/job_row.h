@@ -23,6 +23,8 @@ public:
     void refresh_its_dialog() const;
 
     const JobOffer offer;
+    /// The seconds that the job takes with the officers who were seated when the row was built.
+    const double duration;
 
 protected:
     /// The `top` that centres the common part in a row of the plain height.
@@ -30,6 +32,14 @@ protected:
 
     /// The common part is about 270 high and begins `top` below the row's upper edge.
     JobRow(BunkerLevel& floor, JobOffer offer, double height, double top = 0);
+
+    /// A subtype's constructor calls this. An unavailable row gets no buttons.
+    template <class PlaceButton, class PerformButton>
+    void create_row_buttons(bool can_perform = true) {
+        if (!available()) return;
+        for (const int place : places()) attach<PlaceButton>(place_position(place), *this, place);
+        if (can_perform) attach<PerformButton>(perform_position(), *this);
+    }
 
     virtual void draw_details(Canvas& canvas) const = 0;
 
@@ -43,7 +53,9 @@ private:
     void on_step() override { time_easing.step(); }
     void draw_content(Canvas& canvas) const final;
 
-    void create_row_buttons();
+    std::vector<int> places() const;
+    Vec2 place_position(int place) const;
+    Vec2 perform_position() const;
     Vec2 in_common_part(Vec2 offset) const { return at(offset + Vec2{0, top}); }
 
     Ref<BunkerLevel> my_level;

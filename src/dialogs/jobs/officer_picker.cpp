@@ -32,7 +32,7 @@ constexpr double card_text_left = 148;
 constexpr double card_text_width = card_size.x - card_text_left - 2 * padding;
 constexpr double card_line_offset = 26;
 
-/// Opens the dialog of the officer's home with its row unfolded.
+/// Opens the dialog of the officer's home, whose close button then leads back to the officer's work.
 void visit_home(const BunkerOfficer& officer) {
     BunkerLevel* home = level_find(officer.living_floor);
     if (!home) return;
@@ -95,8 +95,7 @@ void BtnOfficerSelect::open_list() {
     const double middle = (sprite::statusbar_bg.height + screen_height) / 2;
     Vec2 centre{column_left() + row_margin + card_size.x / 2, middle - spacing * (std::ssize(candidates) - 1) / 2};
     for (BunkerOfficer* officer : candidates) {
-        const bool is_best = officer == candidates.front() && officer->occupation() != OfficerOccupation::espionage;
-        create_child<BtnOfficerSelectable>(*fade, centre, *this, *officer, is_best);
+        add_candidate(*fade, centre, *officer, officer == candidates.front());
         centre.y += spacing;
     }
 }
@@ -104,6 +103,14 @@ void BtnOfficerSelect::open_list() {
 void BtnOfficerSelect::close_list() {
     garrison::destroy(fade);
     depth = row->depth - 1;
+}
+
+void BtnOfficerSelect::add_candidate(Actor& veil, Vec2 centre, BunkerOfficer& officer, bool is_first) {
+    create_child<BtnOfficerSelectable>(veil, centre, *this, officer, is_first);
+}
+
+void BtnOfficerSelectEspionage::add_candidate(Actor& veil, Vec2 centre, BunkerOfficer& officer, bool /*is_first*/) {
+    create_child<BtnOfficerSelectableEspionage>(veil, centre, *this, officer);
 }
 
 BtnOfficerSelectable::BtnOfficerSelectable(Vec2 position, BtnOfficerSelect& my_caller, BunkerOfficer& officer,

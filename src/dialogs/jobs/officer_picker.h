@@ -10,7 +10,7 @@ class JobRow;
 
 /// One officer's place in a work slot. While it is empty, a tap opens or closes the list of candidates for it.
 /// Otherwise a tap leads to the officer's home.
-class BtnOfficerSelect final : public Btn {
+class BtnOfficerSelect : public Btn {
 public:
     BtnOfficerSelect(Vec2 position, JobRow& row, int place);
 
@@ -21,6 +21,10 @@ public:
 
     const Ref<JobRow> row;
     const int my_slot_number; ///< The place on the floor.
+
+protected:
+    /// Makes one card of the list, as a child of `veil`.
+    virtual void add_candidate(Actor& veil, Vec2 centre, BunkerOfficer& officer, bool is_first);
 
 private:
     bool press_rule(bool family_allows) const override;
@@ -37,8 +41,29 @@ private:
     Pulse icon_scale{.from = 1, .to = 1.25, .grow = EasingCurve::back_in_out, .shrink = EasingCurve::back_in_out};
 };
 
+/// A place on a unit, rocket or supply row.
+class BtnLevelProduceOfficer final : public BtnOfficerSelect {
+public:
+    using BtnOfficerSelect::BtnOfficerSelect;
+};
+
+/// A place on a research row.
+class BtnLevelResearchOfficer final : public BtnOfficerSelect {
+public:
+    using BtnOfficerSelect::BtnOfficerSelect;
+};
+
+/// An agent's place.
+class BtnOfficerSelectEspionage final : public BtnOfficerSelect {
+public:
+    using BtnOfficerSelect::BtnOfficerSelect;
+
+private:
+    void add_candidate(Actor& veil, Vec2 centre, BunkerOfficer& officer, bool is_first) override;
+};
+
 /// A card in the open list. A tap seats its officer.
-class BtnOfficerSelectable final : public Btn {
+class BtnOfficerSelectable : public Btn {
 public:
     BtnOfficerSelectable(Vec2 position, BtnOfficerSelect& my_caller, BunkerOfficer& officer, bool is_best);
 
@@ -55,6 +80,13 @@ private:
 
     Ref<BtnOfficerSelect> my_caller;
     bool is_best;
+};
+
+/// An agent's card. Recruits are all alike, so none is marked as the best.
+class BtnOfficerSelectableEspionage final : public BtnOfficerSelectable {
+public:
+    BtnOfficerSelectableEspionage(Vec2 position, BtnOfficerSelect& my_caller, BunkerOfficer& officer)
+        : BtnOfficerSelectable(position, my_caller, officer, false) {}
 };
 
 } // namespace garrison

@@ -1,6 +1,8 @@
 #include "dialogs/jobs/production_dialog.h"
 
 #include "art/battle.h"
+#include "dialogs/jobs/btn_level_perform.h"
+#include "dialogs/jobs/officer_picker.h"
 #include "dialogs/jobs/property_bars.h"
 #include "floors/bunker_level.h"
 #include "floors/slots/slots.h"
@@ -28,9 +30,9 @@ void explain_second_place_once() {
 }
 
 /// The player's bar takes the left half of the room and the alien's the right.
-Rect bar_of(ResearchParty party, Rect room) {
+Rect bar_of(FightParty party, Rect room) {
     const double width = (room.width - column_gap) / 2;
-    return {party == ResearchParty::player ? room.left : room.right() - width, room.top, width, room.height};
+    return {party == FightParty::player ? room.left : room.right() - width, room.top, width, room.height};
 }
 
 void draw_head(Canvas& canvas, ProductPicture picture, Rect bar) {
@@ -50,24 +52,31 @@ void InitBunkerLevelProduction::build_dialog() {
 }
 
 BtnLevelProduceObjectUnit::BtnLevelProduceObjectUnit(BunkerLevel& floor, const JobOffer& offer)
-    : JobRow(floor, offer, unit_row_height) {}
+    : JobRow(floor, offer, unit_row_height) {
+    create_row_buttons<BtnLevelProduceOfficer, BtnLevelProducePerform>();
+}
 
 void BtnLevelProduceObjectUnit::draw_details(Canvas& canvas) const {
     const UnitName unit = *parse<UnitName>(offer.name);
     const auto draw_comparison = [&](UnitProperty property, double line_y) {
         const Rect room = draw_property_label(canvas, property, at(Vec2{0, line_y}));
-        for (const ResearchParty party : {ResearchParty::player, ResearchParty::alien}) {
+        for (const FightParty party : {FightParty::player, FightParty::alien}) {
             draw_progress_bar(canvas, bar_of(party, room),
                               research_get_unit_property_factor(party, unit, property, offer.level),
-                              {.colour = party == ResearchParty::player ? col_green : colour_alien});
+                              {.colour = party == FightParty::player ? col_green : colour_alien});
         }
         return room;
     };
     draw_level(canvas);
     draw_comparison(UnitProperty::force, force_y);
     const Rect upper_bars = draw_comparison(UnitProperty::health, health_y);
-    draw_head(canvas, product_picture(offer.name), bar_of(ResearchParty::player, upper_bars));
-    draw_head(canvas, {&sprite::alien_portraits, static_cast<int>(unit)}, bar_of(ResearchParty::alien, upper_bars));
+    draw_head(canvas, product_picture(offer.name), bar_of(FightParty::player, upper_bars));
+    draw_head(canvas, {&sprite::alien_portraits, static_cast<int>(unit)}, bar_of(FightParty::alien, upper_bars));
+}
+
+BtnLevelProduceObjectRocket::BtnLevelProduceObjectRocket(BunkerLevel& floor, const JobOffer& offer)
+    : JobRow(floor, offer, plain_height, centred_top) {
+    create_row_buttons<BtnLevelProduceOfficer, BtnLevelProducePerform>();
 }
 
 } // namespace garrison

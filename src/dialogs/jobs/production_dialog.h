@@ -26,8 +26,7 @@ private:
 /// A rocket, which has no alien counterpart.
 class BtnLevelProduceObjectRocket final : public JobRow {
 public:
-    BtnLevelProduceObjectRocket(BunkerLevel& floor, const JobOffer& offer)
-        : JobRow(floor, offer, plain_height, centred_top) {}
+    BtnLevelProduceObjectRocket(BunkerLevel& floor, const JobOffer& offer);
 
 private:
     void draw_details(Canvas& canvas) const override { draw_level(canvas); }

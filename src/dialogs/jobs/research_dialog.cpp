@@ -1,5 +1,7 @@
 #include "dialogs/jobs/research_dialog.h"
 
+#include "dialogs/jobs/btn_level_perform.h"
+#include "dialogs/jobs/officer_picker.h"
 #include "dialogs/jobs/property_bars.h"
 #include "floors/slots/research.h"
 #include "foundation/widgets/progress_bar.h"
@@ -14,9 +16,16 @@ constexpr Colour colour_current{76, 195, 240};
 
 } // namespace
 
+InitBunkerLevelResearch::InitBunkerLevelResearch() : JobDialog(BunkerView::research) {
+    sounds_on_build = false;
+    play_sound(SoundId::screen_open, 2);
+}
+
 void InitBunkerLevelResearch::build_dialog() { add_job_rows<BtnLevelResearch>(floor_name()); }
 
-BtnLevelResearch::BtnLevelResearch(BunkerLevel& floor, const JobOffer& offer) : JobRow(floor, offer, row_height) {}
+BtnLevelResearch::BtnLevelResearch(BunkerLevel& floor, const JobOffer& offer) : JobRow(floor, offer, row_height) {
+    create_row_buttons<BtnLevelResearchOfficer, BtnLevelResearchPerform>();
+}
 
 void BtnLevelResearch::draw_details(Canvas& canvas) const {
     draw_level(canvas);
@@ -33,7 +42,7 @@ void BtnLevelResearch::draw_gain(Canvas& canvas, UnitProperty property, double l
     const Rect bar = draw_property_label(canvas, property, at(Vec2{0, line_y}));
     const std::optional<UnitName> unit = parse<UnitName>(offer.name);
     const auto share_at = [&](int level) {
-        return research_get_unit_property_factor(ResearchParty::player, *unit, property, level);
+        return research_get_unit_property_factor(FightParty::player, *unit, property, level);
     };
     draw_progress_bar(canvas, bar, unit ? share_at(offer.level) : 0);
     if (unit) draw_progress_fill(canvas, bar, share_at(research_level(*unit)), {.colour = colour_current});

@@ -9,7 +9,7 @@ namespace garrison {
 /// The dialog of a laboratory: the next level of each of its four lines, which keep their rows and slots.
 class InitBunkerLevelResearch final : public JobDialog {
 public:
-    InitBunkerLevelResearch() : JobDialog(BunkerView::research) { sounds_on_refresh = false; }
+    InitBunkerLevelResearch();
 
 private:
     void build_dialog() override;

@@ -1,6 +1,8 @@
 #include "dialogs/jobs/supply_dialog.h"
 
 #include "dialogs/frame/row_drawing.h"
+#include "dialogs/jobs/btn_level_perform.h"
+#include "dialogs/jobs/officer_picker.h"
 #include "floors/bunker_level.h"
 #include "floors/slots/slots.h"
 #include "floors/supplies.h"
@@ -9,6 +11,11 @@
 namespace garrison {
 
 void InitBunkerLevelSupply::build_dialog() { add_job_rows<BtnLevelSupply>(numbered_floor_name()); }
+
+BtnLevelSupply::BtnLevelSupply(BunkerLevel& floor, const JobOffer& offer)
+    : JobRow(floor, offer, plain_height, centred_top) {
+    create_row_buttons<BtnLevelProduceOfficer, BtnLevelProducePerform>();
+}
 
 void BtnLevelSupply::draw_details(Canvas& canvas) const {
     const ProductPicture resource = product_picture(spelling(*resource_of(floor().building_identifier)));

@@ -17,7 +17,7 @@ private:
 /// A supply item and the amount that it adds.
 class BtnLevelSupply final : public JobRow {
 public:
-    BtnLevelSupply(BunkerLevel& floor, const JobOffer& offer) : JobRow(floor, offer, plain_height, centred_top) {}
+    BtnLevelSupply(BunkerLevel& floor, const JobOffer& offer);
 
 private:
     void draw_details(Canvas& canvas) const override;

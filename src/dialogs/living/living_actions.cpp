@@ -23,7 +23,7 @@ void show_officer(const BunkerOfficer& officer) {
 }
 
 void send_to_lift(BunkerOfficer& officer) {
-    officer.select();
+    officer_select(officer);
     show_officer(officer);
 }
 

@@ -25,6 +25,22 @@ constexpr double course_name_width = 300;
 constexpr Vec2 bar_size{340, 34};
 constexpr Vec2 action_size{316, 80};
 
+using Command = BunkerLivingBtnAction::Command;
+
+struct ActionLook {
+    std::string_view label;
+    PlateColour colour;
+};
+
+ActionLook look_of(Command command) {
+    switch (command) {
+    case Command::to_lift: return {"btn_to_lift", PlateColour::green};
+    case Command::dismiss: return {"btn_dismiss", PlateColour::red};
+    case Command::goto_floor: break;
+    }
+    return {"btn_goto_floor", PlateColour::blue};
+}
+
 void ask_to_dismiss(BunkerOfficer& officer) {
     show_popup(modal_y(), lang("popup_dismiss_officer", officer_find_name(officer)),
                {officer, [&officer] { dismiss_resident(officer); }});
@@ -45,12 +61,12 @@ BunkerLivingOfficerSpecification::BunkerLivingOfficerSpecification(const BunkerO
       specification_level(education_get_level(officer, course)) {}
 
 void BunkerLivingOfficerSpecification::draw_content(Canvas& canvas) const {
-    const int level_max = officer_get_level_max(OfficerOccupation::production) / grade_count;
+
     canvas.text(specification_name, {x - reach, y}, font::bunker_big,
                 {.halign = HAlign::left, .colour = colour_muted, .max_width = course_name_width});
     draw_progress_bar(canvas, Rect::centred({x + reach - bar_size.x / 2, y}, bar_size.x, bar_size.y),
-                      static_cast<double>(specification_level) / level_max,
-                      {.label = string_append(specification_level, " / ", level_max)});
+                      static_cast<double>(specification_level) / max_course_level,
+                      {.label = string_append(specification_level, " / ", max_course_level)});
 }
 
 BunkerLivingOfficerSpecificationEspionage::BunkerLivingOfficerSpecificationEspionage(OfficerArea agent)
@@ -61,14 +77,24 @@ void BunkerLivingOfficerSpecificationEspionage::draw_content(Canvas& canvas) con
                   font::bunker_big, {.scale = 0.9});
 }
 
+BunkerLivingBtnAction::BunkerLivingBtnAction(Vec2 position, BunkerOfficer& resident, Command command)
+    : BtnPlate(position, action_size, lang(look_of(command).label), look_of(command).colour), resident(resident),
+      command(command) {}
+
+void BunkerLivingBtnAction::on_click() {
+    if (!resident) return;
+    switch (command) {
+    case Command::to_lift: send_to_lift(*resident); break;
+    case Command::dismiss: ask_to_dismiss(*resident); break;
+    case Command::goto_floor: show_officer(*resident); break;
+    }
+}
+
 BunkerLivingOfficerButtonsPanel::BunkerLivingOfficerButtonsPanel(BunkerOfficer& resident) : RowExtension(panel_height) {
-    const auto add_action = [&](int side, std::string_view label, PlateColour colour, auto action) -> BtnPlate& {
-        return attach<BtnPlate>(Vec2{x + side * (reach - action_size.x / 2), y}, action_size, lang(label), colour,
-                                Callback{resident, [&resident, action] { action(resident); }});
-    };
-    btn_left = add_action(-1, "btn_to_lift", PlateColour::green, send_to_lift);
-    btn_right = can_dismiss_resident(resident) ? add_action(1, "btn_dismiss", PlateColour::red, ask_to_dismiss)
-                                               : add_action(1, "btn_goto_floor", PlateColour::blue, show_officer);
+    const Vec2 aside{reach - action_size.x / 2, 0};
+    btn_left = attach<BunkerLivingBtnAction>(position() - aside, resident, Command::to_lift);
+    btn_right = attach<BunkerLivingBtnAction>(position() + aside, resident,
+                                              can_dismiss_resident(resident) ? Command::dismiss : Command::goto_floor);
 }
 
 void BunkerLivingOfficerButtonsPanel::draw_content(Canvas& canvas) const {

@@ -42,13 +42,27 @@ private:
     std::string text;
 };
 
+/// One thing that can be done with a resident.
+class BunkerLivingBtnAction final : public BtnPlate {
+public:
+    enum class Command { to_lift, dismiss, goto_floor };
+
+    BunkerLivingBtnAction(Vec2 position, BunkerOfficer& resident, Command command);
+
+private:
+    void on_click() override;
+
+    Ref<BunkerOfficer> resident;
+    Command command;
+};
+
 /// A resident's two actions: to the lift, and either dismissal or a look at where it is.
 class BunkerLivingOfficerButtonsPanel final : public RowExtension {
 public:
     explicit BunkerLivingOfficerButtonsPanel(BunkerOfficer& resident);
 
-    Ref<BtnPlate> btn_left;
-    Ref<BtnPlate> btn_right;
+    Ref<BunkerLivingBtnAction> btn_left;
+    Ref<BunkerLivingBtnAction> btn_right;
 
 private:
     void draw_content(Canvas& canvas) const override;

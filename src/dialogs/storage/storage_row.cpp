@@ -35,9 +35,6 @@ constexpr int plus_glyph = 0, minus_glyph = 1;
 namespace confirm_frame {
 constexpr int tick = 1, cross = 2, green = 3, red = 4, disabled = 5;
 } // namespace confirm_frame
-namespace stat_frame {
-constexpr int health = 0, force = 1, speed = 2;
-} // namespace stat_frame
 
 /// The stored count on a dark tag, which keeps it readable over the picture.
 void draw_stock(Canvas& canvas, Vec2 top_right, int count) {
@@ -57,6 +54,10 @@ void draw_stat(Canvas& canvas, Vec2 left, int icon, std::string_view label_key, 
 }
 
 } // namespace
+
+BtnLevelStorageSell::BtnLevelStorageSell(Vec2 position, BtnLevelStorage& row)
+    : BtnPlate(position, sell_button_size, lang("btn_sell"), PlateColour::gold,
+               {&row, &BtnLevelStorage::toggle_sell_mode}) {}
 
 BtnLevelStorageIncDec::BtnLevelStorageIncDec(Vec2 position, BtnLevelStorage& row, int change)
     : Btn(position, sprite::btn_medium), row(row), change(change) {
@@ -92,8 +93,7 @@ void BtnLevelStorageConfirm::draw_button(Canvas& canvas) const {
 
 BtnLevelStorage::BtnLevelStorage(UnitName name) : BtnLevelParent(row_height), name(name) {
     using Command = BtnLevelStorageConfirm::Command;
-    btn_sell = attach<BtnPlate>(at(button_column), sell_button_size, lang("btn_sell"), PlateColour::gold,
-                                Callback{this, &BtnLevelStorage::toggle_sell_mode});
+    btn_sell = attach<BtnLevelStorageSell>(at(button_column), *this);
     btn_dec = attach<BtnLevelStorageIncDec>(at(middle.centre() - Vec2{amount_button_reach, 0}), *this, -1);
     btn_inc = attach<BtnLevelStorageIncDec>(at(middle.centre() + Vec2{amount_button_reach, 0}), *this, 1);
     btn_ok = attach<BtnLevelStorageConfirm>(at(button_column - answer_offset), *this, Command::ok);

@@ -8,6 +8,12 @@ namespace garrison {
 
 class BtnLevelStorage;
 
+/// Puts a storage row into sell mode.
+class BtnLevelStorageSell final : public BtnPlate {
+public:
+    BtnLevelStorageSell(Vec2 position, BtnLevelStorage& row);
+};
+
 /// Raises or lowers the amount that a storage row is about to sell.
 class BtnLevelStorageIncDec final : public Btn {
 public:
@@ -56,7 +62,7 @@ public:
     void ask_to_sell();
 
     const UnitName name;
-    Ref<BtnPlate> btn_sell;
+    Ref<BtnLevelStorageSell> btn_sell;
     Ref<BtnLevelStorageIncDec> btn_dec;
     Ref<BtnLevelStorageIncDec> btn_inc;
     Ref<BtnLevelStorageConfirm> btn_ok;

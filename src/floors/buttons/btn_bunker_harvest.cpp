@@ -19,6 +19,7 @@ enum Plate { ready_plate, processing_plate };
 
 constexpr double picture_share = 0.75;
 constexpr int most_flying_stars = 10;
+constexpr double star_seconds = 0.5;
 
 } // namespace
 
@@ -28,19 +29,19 @@ BtnBunkerHarvest::BtnBunkerHarvest(BunkerLevel& floor, int slot)
 void BtnBunkerHarvest::confirm_finish() {
     show_level(floor->my_floor_number);
     level_process_slots(*floor);
-    if (job().state != SlotState::processing || !premium_suffices(required_premium)) return;
+    if (production_state() != SlotState::processing || !premium_suffices(required_premium)) return;
     slot_finish(*floor, my_number);
     premium(-required_premium);
 }
 
 bool BtnBunkerHarvest::press_rule(bool family_allows) const {
-    if (!family_allows || job().state == SlotState::idle) return false;
+    if (!family_allows || production_state() == SlotState::idle) return false;
     return !globals().tutorial || tutorial_awaits(TutorialStep::hurry_production) ||
            tutorial_awaits(TutorialStep::harvest);
 }
 
 void BtnBunkerHarvest::on_click() {
-    if (job().state == SlotState::processing) {
+    if (production_state() == SlotState::processing) {
         required_premium = slot_finish_price(*floor, my_number);
         offer_finish(slot_finish_question(*floor), required_premium, {this, &BtnBunkerHarvest::confirm_finish});
     } else {
@@ -71,8 +72,10 @@ void BtnBunkerHarvest::harvest() {
     const std::optional<int> experience = slot_harvest(*floor, my_number);
     if (!experience) return;
     xp(*experience);
+    const Work work = floor->kind().work;
+    if (*experience <= 0 && (work == Work::production || work == Work::supply)) return;
     play_sound(SoundId::harvest, 2);
-    if (floor->kind().work == Work::research) {
+    if (work == Work::research) {
         show_info(lang("info_research_ready"));
     } else if (globals().current_view == BunkerView::floors) {
         show_gain(product, *experience);
@@ -81,7 +84,7 @@ void BtnBunkerHarvest::harvest() {
 
 void BtnBunkerHarvest::show_gain(const std::string& product, int experience) const {
     for (int star = 0; star < std::min(experience, most_flying_stars); ++star)
-        show_reward_item(position(), RewardKind::xp, 0.5);
+        show_reward_item(position(), RewardKind::xp, star_seconds);
     const ProductPicture picture = product_picture(product);
     const std::optional<SupplyResource> resource = supply_resource_of(product);
     ui_show_one_plus(position(), {.icon = picture.sprite,

@@ -20,6 +20,7 @@ namespace {
 enum Plate { waiting_plate, empty_plate };
 enum Mark { free_mark, taken_mark };
 
+constexpr double rent_seconds = rent_time * 60;
 constexpr int coins_per_icon = 5;
 constexpr int fewest_icons = 10;
 constexpr int most_icons = 180; ///< A full floor of the best kind.
@@ -48,7 +49,7 @@ void BtnLevelRent::draw_button(Canvas& canvas) const {
     draw_face(canvas, rent_waits() ? waiting_plate : empty_plate, {}, swell);
     canvas.sprite(sprite::rent, position(), popped_look(swell));
     if (const std::optional<int> seconds = rent_timer(); seconds && !rent_waits())
-        draw_countdown(canvas, *seconds / (rent_time * 60));
+        draw_countdown(canvas, *seconds / rent_seconds);
     draw_resident_marks(canvas);
 }
 

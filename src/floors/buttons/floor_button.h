@@ -2,7 +2,6 @@
 
 #include "foundation/buttons/button.h"
 #include "foundation/motion/pulse.h"
-#include "foundation/vocabulary/resources.h"
 
 namespace garrison {
 

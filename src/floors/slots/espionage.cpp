@@ -1,8 +1,10 @@
 #include "floors/slots/espionage.h"
 
 #include "floors/bunker_level.h"
+#include "floors/slots/slots.h"
 #include "floors/slots/training.h"
 #include "foundation/tables/tables.h"
+#include "officers/bunker_officer.h"
 #include "officers/jobs.h"
 #include "officers/staff.h"
 
@@ -15,7 +17,13 @@ const EducationRow* first_course(std::string_view name) {
 
 } // namespace
 
-bool level_spy(BunkerLevel& floor, int slot, int education_id) { return level_start_course(floor, slot, education_id); }
+bool level_spy(BunkerLevel& floor, int slot, int education_id) {
+    BunkerOfficer* agent = level_fill_course(floor, slot, education_id);
+    if (!agent) return false;
+    officer_spy(*agent, education_id);
+    level_slot_started(floor);
+    return true;
+}
 
 void level_spy_harvest(BunkerLevel& floor, int slot) {
     if (BunkerOfficer* agent = officer_find(floor.slot(slot).officer)) officer_finish_spy(*agent);

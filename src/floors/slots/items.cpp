@@ -21,6 +21,7 @@ const ProductionRow* item_row(std::string_view item) {
     return tables().production.find(&ProductionRow::item_name, item);
 }
 
+std::string item_type(std::string_view item) { return item_field(item, &ProductionRow::item_type); }
 int item_price(std::string_view item) { return item_field(item, &ProductionRow::item_price); }
 int item_xp(std::string_view item) { return item_field(item, &ProductionRow::harvest_xp); }
 int item_coins_finish(std::string_view item) { return item_field(item, &ProductionRow::coins_finish); }

@@ -3,6 +3,7 @@
 #include "foundation/vocabulary/resources.h"
 #include "foundation/vocabulary/units.h"
 
+#include <string>
 #include <string_view>
 
 namespace garrison {
@@ -14,6 +15,8 @@ struct ProductionRow;
 /// Null when the table lacks the item.
 const ProductionRow* item_row(std::string_view item);
 
+/// A unit's type, or a supply item's role such as "cleaner".
+std::string item_type(std::string_view item);
 int item_price(std::string_view item);
 int item_xp(std::string_view item);
 int item_coins_finish(std::string_view item);
@@ -29,5 +32,6 @@ bool item_is_unlocked_supply(SupplyResource resource, int slot);
 std::optional<int> item_displayed_index(const ProductionRow& row);
 
 inline bool is_unit(std::string_view name) { return parse<UnitName>(name).has_value(); }
+inline bool is_supply(std::string_view name) { return parse<SupplyResource>(name).has_value(); }
 
 } // namespace garrison

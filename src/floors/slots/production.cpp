@@ -1,6 +1,7 @@
 #include "floors/slots/production.h"
 
 #include "floors/bunker_level.h"
+#include "floors/floor_queries.h"
 #include "floors/floor_stack.h"
 #include "floors/slots/items.h"
 #include "floors/slots/research.h"
@@ -24,12 +25,10 @@ namespace {
 
 using Crew = std::vector<BunkerOfficer*>;
 
-constexpr int crew_size = 2;
-
 Crew crew_of(const BunkerLevel& floor, int slot) {
     Crew crew;
-    for (int seat = 0; seat < crew_size; ++seat) {
-        if (BunkerOfficer* worker = level_get_worker_at(floor, crew_size * (slot - 1) + seat)) crew.push_back(worker);
+    for (const int place : slot_places(floor, slot)) {
+        if (BunkerOfficer* worker = level_get_worker_at(floor, place)) crew.push_back(worker);
     }
     return crew;
 }
@@ -47,7 +46,7 @@ int demanded_level(const BunkerLevel& floor, int slot, std::string_view item) {
 
 /// A job takes its time once more for each level that a seat lags behind the research. An empty seat is at level 0.
 int lag_factor(const Crew& crew, int slot, int demanded) {
-    int factor = 1 + (crew_size - static_cast<int>(crew.size())) * demanded;
+    int factor = 1 + (places_per_slot - static_cast<int>(crew.size())) * demanded;
     for (const BunkerOfficer* officer : crew) factor += std::max(0, demanded - officer->specifications.at(slot - 1));
     return factor;
 }
@@ -74,9 +73,9 @@ int item_prod_time(std::string_view item, int slot, const BunkerLevel& floor) {
 }
 
 void level_produce(BunkerLevel& floor, std::string_view item, int slot) {
-    if (const auto unit = parse<UnitName>(item)) {
+    if (const auto type = parse<UnitType>(item_type(item))) {
         achievement_add(AchievementType::produce_units);
-        achievement_add(start_production_of(type_of(*unit)));
+        achievement_add(start_production_of(*type));
     }
     floor.slot(slot).start(std::string(item), item_prod_time(item, slot, floor));
     for (BunkerOfficer* worker : crew_of(floor, slot)) officer_produce(*worker, item);
@@ -85,7 +84,7 @@ void level_produce(BunkerLevel& floor, std::string_view item, int slot) {
 
 std::optional<int> level_produce_harvest_new(BunkerLevel& floor, int slot) {
     const std::string item = floor.slot(slot).name;
-    if (floor.kind().work == Work::supply) {
+    if (level_is_supply(floor)) {
         supply_add(item);
         achievement_add(AchievementType::collect_products);
     } else if (level_get_storage_total() < level_get_storage_max()) {
@@ -105,7 +104,7 @@ std::optional<int> level_produce_harvest_new(BunkerLevel& floor, int slot) {
 void level_time_recalculate(BunkerLevel& floor, int slot, double real_time) {
     Crew crew = level_officers_at_slot(floor, slot);
     std::erase_if(crew, [](const BunkerOfficer* officer) { return !officer->assigned_to_slot; });
-    constexpr std::array<double, crew_size + 1> pace_by_crew{0, 2, 0.5};
+    constexpr std::array<double, places_per_slot + 1> pace_by_crew{0, 2, 0.5};
     WorkSlot& job = floor.slot(slot);
     job.rescale(real_time * pace_by_crew.at(crew.size()) *
                 lag_factor(crew, slot, demanded_level(floor, slot, job.name)));

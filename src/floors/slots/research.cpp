@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "floors/bunker_level.h"
+#include "floors/slots/items.h"
 #include "floors/slots/slots.h"
 #include "foundation/ports/dialog_port.h"
 #include "foundation/ports/progress_port.h"
@@ -22,9 +23,7 @@ namespace {
 int stored_level(const SaveKey& line) { return std::clamp(io_int(Section::research, line), 0, max_research_level); }
 
 /// Supply research raises its resource's level, unit research the unit's.
-const std::string& level_key(const WorkSlot& slot) {
-    return parse<SupplyResource>(slot.category) ? slot.category : slot.name;
-}
+const std::string& level_key(const WorkSlot& slot) { return is_supply(slot.category) ? slot.category : slot.name; }
 
 const ResearchRow* research_row(int upgrade_id) { return tables().research.find(&ResearchRow::upgrade_id, upgrade_id); }
 
@@ -32,6 +31,14 @@ std::vector<BunkerOfficer*> researchers(const BunkerLevel& floor, int slot) {
     std::vector<BunkerOfficer*> officers = level_officers_at_slot(floor, slot);
     std::erase(officers, officer_active());
     return officers;
+}
+
+/// Fills the slot and puts its officers to work.
+void level_research_unit(BunkerLevel& floor, int slot, const ResearchRow& row) {
+    WorkSlot& job = floor.slot(slot);
+    job.start(row.research_name, research_time(floor, slot, row.upgrade_id));
+    job.category = row.research_type;
+    for (BunkerOfficer* officer : researchers(floor, slot)) officer_research(*officer, job.name);
 }
 
 } // namespace
@@ -54,10 +61,7 @@ void level_research(BunkerLevel& floor, int slot, int upgrade_id) {
         _log("level_research: couldn't find research with id ", upgrade_id);
         return;
     }
-    WorkSlot& job = floor.slot(slot);
-    job.start(row->research_name, research_time(floor, slot, upgrade_id));
-    job.category = row->research_type;
-    for (BunkerOfficer* officer : researchers(floor, slot)) officer_research(*officer, job.name);
+    level_research_unit(floor, slot, *row);
     level_slot_started(floor);
 }
 
@@ -75,9 +79,13 @@ void level_research_harvest(BunkerLevel& floor, int slot) {
     refresh_storage_tabs();
 }
 
+ResearchCategory research_category(std::string_view name) {
+    return is_unit(name) ? ResearchCategory::unit : ResearchCategory::supply;
+}
+
 int research_coins_finish(std::string_view name, int level) {
     const Table<ResearchRow>& rows = tables().research;
-    const ResearchRow* row = parse<UnitName>(name)
+    const ResearchRow* row = research_category(name) == ResearchCategory::unit
                                  ? rows.find(&ResearchRow::research_name, name, &ResearchRow::upgrade_level, level)
                                  : rows.find(&ResearchRow::research_name, name);
     return row ? row->coins_finish : 0;

@@ -12,6 +12,9 @@ struct WorkSlot;
 
 inline constexpr int max_research_level = 10;
 
+enum class ResearchCategory { unit, supply };
+ResearchCategory research_category(std::string_view name);
+
 int research_level(UnitName unit);
 int research_level(SupplyResource resource);
 /// The level that the slot's research leads to.

@@ -2,6 +2,7 @@
 
 #include "art/lookup.h"
 #include "floors/bunker_level.h"
+#include "floors/buttons/btn_bunker_harvest.h"
 #include "floors/economy.h"
 #include "floors/floor_stack.h"
 #include "floors/slots/espionage.h"
@@ -41,6 +42,33 @@ void refresh_own_dialog(const BunkerLevel& floor) {
 }
 
 } // namespace
+
+SlotState level_get_state(const BunkerLevel& floor, int slot) { return floor.slot(slot).state; }
+
+int level_get_time_remaining(const BunkerLevel& floor, int slot) {
+    return level_get_state(floor, slot) == SlotState::processing ? seconds_until(floor.slot(slot).timestamp) : 0;
+}
+
+BtnBunkerHarvest* level_get_button(const BunkerLevel& floor, int slot) {
+    return slot >= 1 && slot <= floor.kind().slots ? floor.btn_items[slot - 1].get() : nullptr;
+}
+
+std::vector<BtnBunkerHarvest*> level_get_active_buttons(const BunkerLevel& floor) {
+    std::vector<BtnBunkerHarvest*> buttons;
+    for (int slot = floor.kind().slots; slot >= 1; --slot) {
+        if (level_get_state(floor, slot) != SlotState::idle) buttons.push_back(level_get_button(floor, slot));
+    }
+    return buttons;
+}
+
+void level_buttons_replace(const BunkerLevel& floor) {
+    for (const Ref<BtnBunkerHarvest>& button : floor.btn_items) button->visible = false;
+    int index = 0;
+    for (BtnBunkerHarvest* button : level_get_active_buttons(floor)) {
+        button->visible = floor.visible;
+        button->place(index++);
+    }
+}
 
 void level_process_slots(BunkerLevel& floor) {
     bool any_finished = false;

@@ -1,16 +1,28 @@
 #pragma once
 
-#include "engine/geometry.h"
+#include "floors/slots/work_slot.h"
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace garrison {
 
+class BtnBunkerHarvest;
 class BunkerLevel;
 struct Sprite;
 
 // What the work slots of all floors have in common. Slots count from 1.
+
+SlotState level_get_state(const BunkerLevel& floor, int slot);
+/// By the clock, not as of the last tick. 0 unless a job runs.
+int level_get_time_remaining(const BunkerLevel& floor, int slot);
+/// Null for a slot that the floor's kind lacks.
+BtnBunkerHarvest* level_get_button(const BunkerLevel& floor, int slot);
+/// The buttons of the slots that are in use, the highest slot first.
+std::vector<BtnBunkerHarvest*> level_get_active_buttons(const BunkerLevel& floor);
+/// Shows those buttons, packed from the floor's right edge, and hides the others.
+void level_buttons_replace(const BunkerLevel& floor);
 
 /// Reads the clock for every slot of the floor.
 void level_process_slots(BunkerLevel& floor);

@@ -18,10 +18,11 @@ namespace garrison {
 namespace {
 
 constexpr int pupils_per_teacher = 2;
+constexpr int max_trade_level = 4;
 
 bool learns_trade(const OfficerRecord& officer) { return officer.occupation() == OfficerOccupation::supply; }
 
-int top_level(const OfficerRecord& officer) { return learns_trade(officer) ? 4 : 10; }
+int top_level(const OfficerRecord& officer) { return learns_trade(officer) ? max_trade_level : max_course_level; }
 
 } // namespace
 
@@ -66,29 +67,30 @@ int education_coins_finish(std::string_view name, int level) {
     return row ? row->coins_finish : 0;
 }
 
-WorkSlot* level_start_course(BunkerLevel& floor, int slot, int education_id) {
+BunkerOfficer* level_fill_course(BunkerLevel& floor, int slot, int education_id) {
     const EducationRow* row = education_row(education_id);
     BunkerOfficer* officer = level_get_officer_at(floor, slot - 1);
     WorkSlot& course = floor.slot(slot);
     if (!row || !officer || officer == officer_active() || course.state != SlotState::idle) {
-        _log("level_start_course: cannot start course ", education_id, " in slot ", slot);
+        _log("level_fill_course: cannot start course ", education_id, " in slot ", slot);
         return nullptr;
     }
     course.start(row->education_name, row->education_time);
     course.officer = officer->name;
-    officer_educate(*officer, education_id);
-    level_slot_started(floor);
-    return &course;
+    return officer;
 }
 
 bool level_educate(BunkerLevel& floor, int pupil, int education_id) {
     const std::string& teacher = floor.teachers.at((pupil - 1) / pupils_per_teacher);
-    WorkSlot* course = teacher.empty() ? nullptr : level_start_course(floor, pupil, education_id);
-    if (!course) return false;
+    BunkerOfficer* officer = teacher.empty() ? nullptr : level_fill_course(floor, pupil, education_id);
+    if (!officer) return false;
     const EducationRow& row = *education_row(education_id);
-    course->teacher = teacher;
-    course->category = row.education_type;
-    course->education_level = row.education_level;
+    WorkSlot& course = floor.slot(pupil);
+    course.teacher = teacher;
+    course.category = row.education_type;
+    course.education_level = row.education_level;
+    officer_educate(*officer, education_id);
+    level_slot_started(floor);
     return true;
 }
 
@@ -103,7 +105,7 @@ void level_education_harvest(BunkerLevel& floor, int pupil) {
 }
 
 BunkerOfficer& level_add_teacher(BunkerLevel& floor, int position, OfficerArea area) {
-    BunkerOfficer& teacher = officer_create(area);
+    BunkerOfficer& teacher = officer_create_custom(area);
     teacher.current_floor = teacher.old_floor = teacher.living_floor = floor.my_floor_number;
     teacher.assigned_to_slot = 0;
     teacher.stand_on(floor);
@@ -111,8 +113,6 @@ BunkerOfficer& level_add_teacher(BunkerLevel& floor, int position, OfficerArea a
     save();
     return teacher;
 }
-
-bool level_has_students(const BunkerLevel& floor) { return !level_is_empty(floor); }
 
 int level_pupil_capacity(const BunkerLevel& floor) { return pupils_per_teacher * (floor.teachers[1].empty() ? 1 : 2); }
 

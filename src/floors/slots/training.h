@@ -10,10 +10,11 @@ class BunkerLevel;
 class BunkerOfficer;
 struct EducationRow;
 struct OfficerRecord;
-struct WorkSlot;
 
 // Training floors. A production officer has three courses, one for each grade of its unit; a supply officer has its
 // trade. Courses and pupils count from 1, and pupil n stands in place n - 1.
+
+inline constexpr int max_course_level = 10;
 
 /// Null when the table lacks it.
 const EducationRow* education_row(int education_id);
@@ -31,8 +32,8 @@ const EducationRow* education_get_map(const OfficerRecord& officer, int course);
 /// The premium that finishes a whole course at once; 0 when the table lacks it.
 int education_coins_finish(std::string_view name, int level);
 
-/// Starts a course for the officer in the slot's place, on a training or espionage floor. Null when refused.
-WorkSlot* level_start_course(BunkerLevel& floor, int slot, int education_id);
+/// Puts a course into a slot of a training or espionage floor and returns the officer who takes it. Null when refused.
+BunkerOfficer* level_fill_course(BunkerLevel& floor, int slot, int education_id);
 
 /// Starts a pupil's course with the teacher of its place. False when refused; otherwise the caller pays.
 bool level_educate(BunkerLevel& floor, int pupil, int education_id);
@@ -42,8 +43,6 @@ void level_education_harvest(BunkerLevel& floor, int pupil);
 /// Makes the floor's first (0) or second (1) teacher, who lives there.
 BunkerOfficer& level_add_teacher(BunkerLevel& floor, int position, OfficerArea area);
 
-/// Whether an officer other than a teacher stands on the floor.
-bool level_has_students(const BunkerLevel& floor);
 /// How many pupils its teachers can take.
 int level_pupil_capacity(const BunkerLevel& floor);
 

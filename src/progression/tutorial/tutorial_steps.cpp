@@ -16,6 +16,7 @@
 #include "floors/buttons/bunker_level_add.h"
 #include "floors/economy.h"
 #include "floors/floor_stack.h"
+#include "floors/slots/slots.h"
 #include "foundation/layout.h"
 #include "foundation/modals/popup.h"
 #include "foundation/ports/bunker_port.h"
@@ -69,7 +70,7 @@ BunkerLevel* factory() { return level_find(BuildingIdentifier::tank_floor); }
 bool welcome() {
     BunkerLevel* home = level_find(BuildingIdentifier::living_floor_1);
     if (home && !exists<BunkerOfficer>()) {
-        BunkerOfficer& officer = officer_create(OfficerArea::tank);
+        BunkerOfficer& officer = officer_create_custom(OfficerArea::tank);
         level_attach_officer_at(*home, officer, 0);
         officer.stand_on(*home);
     }
@@ -134,13 +135,15 @@ bool open_work_slot() {
     return true;
 }
 
-bool start_production() { return ui_is_animation_over<BtnLevelProduceObjectUnit>() && offer(first<BtnLevelPerform>()); }
+bool start_production() {
+    return ui_is_animation_over<BtnLevelProduceObjectUnit>() && offer(first<BtnLevelProducePerform>());
+}
 
 TutorialGuide* explain_slot_button(Side side) {
     if (!factory()) return nullptr;
     show_level(factory_floor);
     factory()->refresh_buttons();
-    offer(factory()->slot_button(1), pointing::up_right);
+    offer(level_get_button(*factory(), 1), pointing::up_right);
     return &speak(side, on_floor(home_floor), production_title);
 }
 
