@@ -14,7 +14,7 @@ namespace {
 
 void board(Session& session, BunkerOfficer& officer) {
     session.await("a free lift", [] { return !officer_selected() && !lift_rider(); });
-    officer.select();
+    officer_select(officer);
     session.await("an officer to board", [&] { return lift_rider() == &officer; });
     session.dismiss_panels();
     session.spend_taps(0); // The ride is long enough for them.

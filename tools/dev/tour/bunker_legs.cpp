@@ -39,7 +39,7 @@ void tour_storage(Visit& visit) {
         visit.tap("BunkerUiStorageTab", tab);
         visit.shot(string_append("storage_", every<UnitType>[tab]));
     }
-    visit.tap("BtnPlate");
+    visit.tap("BtnLevelStorageSell");
     visit.shot("storage_selling");
     visit.tap("BtnUpgrade");
     visit.shot_popup("storage_upgrade");
@@ -86,7 +86,7 @@ void tour_floors(Visit& visit) {
     BunkerLevel& home = *level_find(BuildingIdentifier::living_floor_1);
     show_level(home.my_floor_number);
     if (auto* idler = first<BunkerOfficer>([&home](const BunkerOfficer& one) { return one.my_floor() == &home; })) {
-        idler->select();
+        officer_select(*idler);
     }
     visit.settle(10);
     visit.shot("lift");
@@ -126,7 +126,7 @@ void tour_dialog_details(Visit& visit) {
     tour_storage(visit);
 
     open_floor(visit, BuildingIdentifier::tank_floor);
-    visit.tap("BtnOfficerSelect", 3);
+    visit.tap("BtnLevelProduceOfficer", 3);
     visit.shot("officer_picker");
 
     open_floor(visit, BuildingIdentifier::living_floor_1);
@@ -134,7 +134,7 @@ void tour_dialog_details(Visit& visit) {
     visit.shot("resident");
 
     open_floor(visit, BuildingIdentifier::weapen_floor);
-    visit.tap("BtnExtend");
+    visit.tap("BtnLevelEducationPerform");
     visit.shot("courses");
     visit.tap("BtnUpgrade");
     visit.shot_popup("teachers");
