@@ -65,7 +65,7 @@ protected:
 
     static void start_booster(BoosterKind kind) {
         booster_add(booster_of(kind, 1));
-        ASSERT_TRUE(battle().boosters().activate(booster_of(kind, 1)));
+        ASSERT_TRUE(battle().boosters().booster_activate(booster_of(kind, 1)));
     }
 
     void hold(const Actor& button, double seconds) {

@@ -115,7 +115,7 @@ TEST_F(BattleRules, ScrollingDoesNotChangeTheFight) {
         for (int turn = 0; battle().phase() == BattlePhase::running && turn < 1000; ++turn) {
             battle().lane(turn % 3 == 0 ? UnitType::ship : UnitType::tank).deploy();
             const Vec2 grip{5, 640};
-            const double pull = turn % 8 < 4 ? 200 : -200;
+            const double pull = turn % 8 < 4 ? 300 : -300;
             player.drag(grip, grip + Vec2{0, scrolling ? pull : 0});
             if (globals().game_running) highest_view = std::min(highest_view, view_top());
             for (const Combatant& each : all<Combatant>()) record.insert(record.end(), {each.x, each.y, each.health()});
@@ -169,7 +169,7 @@ TEST_F(BattleRules, RepairHealsEachSecondAndARunningKindIsNotStartedAgain) {
     start_booster(BoosterKind::repair);
     const BoosterId second = booster_of(BoosterKind::repair, 2);
     booster_add(second);
-    EXPECT_FALSE(battle().boosters().activate(second));
+    EXPECT_FALSE(battle().boosters().booster_activate(second));
     EXPECT_EQ(booster_stock(second), 1);
 
     run_seconds(2);

@@ -67,6 +67,15 @@ TEST_F(Result, AWinIsBookedOnceThoughTheShopIsVisited) {
     EXPECT_TRUE(exists<MapConquerer>());
 }
 
+TEST_F(Result, AResultThatWasNeverReturnedToDoesNotStandInForTheNext) {
+    end_battle(1, true);
+    transition(TransitionName::quests);
+    transition(TransitionName::pause);
+    end_battle(2, true);
+    EXPECT_EQ(player_coins(), 300);
+    EXPECT_EQ(io_int(Section::user, "areas_conquered"), 2);
+}
+
 TEST_F(Result, AWinSurvivesACrashBeforeItsCount) {
     end_battle(2, true);
     kill();

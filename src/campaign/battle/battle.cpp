@@ -13,6 +13,7 @@
 #include "campaign/battle/field/fight_ground.h"
 #include "campaign/battle/field/fight_lane.h"
 #include "campaign/battle/field/fight_loki.h"
+#include "campaign/battle/fight_stats.h"
 #include "campaign/battle/hud/fight_drag.h"
 #include "campaign/battle/hud/fight_grade_picker.h"
 #include "campaign/battle/hud/fight_ui_booster_extension.h"
@@ -22,19 +23,17 @@
 #include "foundation/saves/statistics.h"
 
 namespace garrison {
-namespace {
-
-/// A touch this near a unit's centre finds it even between its legs.
-constexpr double body_radius = 28;
-
-} // namespace
 
 Battle::Battle(int mission_id, const FightSetup& setup) : mission_id(mission_id), spawn(setup.spawn) {
     stats_fight_reset();
     create<FightGround>();
-    int number = 0;
-    for (const UnitType type : battlefield::lane_types) lanes[type] = create<FightLane>(*this, type, number++);
-    build_bunkers(setup.rockets);
+    for (const UnitType type : battlefield::lane_types) create_lane(type);
+    create_bunker(FightParty::alien);
+    create_bunker(FightParty::player);
+    for (const TowerSlot slot : every<TowerSlot>) {
+        const std::optional<UnitName>& rocket = setup.rockets[slot];
+        if (rocket && bunker(FightParty::player)) towers[slot] = create_tower(*this, slot, *rocket);
+    }
     treasury = create<FightLoki>(mission_id);
     create<FightEntityObserver>(*this);
     booster_handler = create<FightBoosterHandler>();
@@ -45,25 +44,12 @@ Battle::Battle(int mission_id, const FightSetup& setup) : mission_id(mission_id)
     enter(BattlePhase::running);
 }
 
-void Battle::build_bunkers(const RocketLoadout& rockets) {
-    const std::optional<double> health = bunker_health(mission_id);
-    if (!health) return;
-    for (const FightParty party : {FightParty::alien, FightParty::player}) {
+void Battle::create_lane(UnitType type) { lanes[type] = create<FightLane>(*this, type); }
+
+void Battle::create_bunker(FightParty party) {
+    if (const std::optional<double> health = bunker_health(mission_id)) {
         bunkers[party] = create<FightBunker>(*this, party, *health);
     }
-    for (const TowerSlot slot : every<TowerSlot>) {
-        if (rockets[slot]) towers[slot] = create_tower(*this, slot, *rockets[slot]);
-    }
-}
-
-Entity* Battle::unit_at(Vec2 point) const {
-    for (const FightParty party : {FightParty::alien, FightParty::player}) {
-        Entity* found = first<Entity>([&](const Entity& unit) {
-            return unit.my_party == party && (distance(unit.position(), point) <= body_radius || unit.covers(point));
-        });
-        if (found) return found;
-    }
-    return nullptr;
 }
 
 bool Battle::can_aim() const {
@@ -76,8 +62,8 @@ bool Battle::can_aim() const {
 void Battle::aim(Vec2 point) {
     if (!can_aim() || !tower(TowerSlot::center)->reaches(point)) return;
     resume();
-    if (Entity* target = unit_at(point)) tower(TowerSlot::center)->shoot(*target);
-    stats_add("fight_rocket");
+    if (Entity* target = shape_at<Entity>(point)) tower(TowerSlot::center)->tower_shoot(*target);
+    stats_add(FightStatKey::fight_rocket);
 }
 
 void Battle::pause() {
@@ -99,7 +85,7 @@ bool Battle::show_rockets_hint(const Entity& alien) {
     // Only a shot ends the hint, so it waits for a tower that can fire.
     if (!can_aim() || io_flag(Section::general, "showed_rockets_hint")) return false;
     io_set(Section::general, "showed_rockets_hint", 1);
-    world().view_top = battlefield::view_at(FightParty::player);
+    scroller->fight_snap_to_bunker(FightParty::player);
     pause();
     enter(BattlePhase::rockets_hint);
     // The guide keeps to the far side, or he would stand in front of the alien.
@@ -135,7 +121,7 @@ void Battle::finish(FightBunker& loser) {
     destroy_all<FightUiBoosterExtension>();
     destroy_all<FightGradePicker>();
     stop_booster_sounds();
-    scroller->move_to_bunker(loser);
+    scroller->fight_move_to_bunker(loser);
 }
 
 void Battle::enter(BattlePhase phase) {

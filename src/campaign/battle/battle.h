@@ -37,8 +37,6 @@ public:
     FightLoki& loki() const { return *treasury; }
     BattlePhase phase() const { return current_phase; }
 
-    /// The unit at a point of the field; an alien where both parties have one.
-    Entity* unit_at(Vec2 point) const;
     /// Whether the centre tower would take an order now.
     bool can_aim() const;
     /// Fires the centre tower at the unit at that point, if it is within range.
@@ -63,7 +61,8 @@ private:
     void on_screen_end() override;
     void on_destroy() override { shut_down(); }
 
-    void build_bunkers(const RocketLoadout& rockets);
+    void create_lane(UnitType type);
+    void create_bunker(FightParty party);
     void enter(BattlePhase phase);
     void shut_down();
 

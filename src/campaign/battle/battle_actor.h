@@ -31,6 +31,7 @@ public:
 
     bool running() const { return left > 0; }
     int remaining() const { return left; }
+    int duration() const { return length; }
     /// Falls from 1 to 0.
     double share_left() const { return static_cast<double>(left) / length; }
 

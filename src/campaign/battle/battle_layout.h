@@ -13,9 +13,11 @@ namespace battlefield {
 
 /// From left to right.
 inline constexpr std::array lane_types{UnitType::fighter, UnitType::tank, UnitType::ship};
+constexpr int lane_number(UnitType type) { return EnumMap<UnitType, int>{1, 0, 2}[type]; }
 inline constexpr double lane_width = column_width / lane_types.size();
 inline constexpr int lane_pieces = 6;
 inline constexpr double piece_height = 360;
+inline constexpr double lane_height = lane_pieces * piece_height;
 
 inline constexpr double top_bar_height = 110;
 inline constexpr double bottom_bar_height = 130;
@@ -25,7 +27,7 @@ inline constexpr double bunker_height = 150;
 inline constexpr double bar_gap = 3 * padding;
 
 inline constexpr double bottom = screen_height - bottom_bar_height - bar_gap;
-inline constexpr double top = bottom - lane_pieces * piece_height;
+inline constexpr double top = bottom - lane_height;
 
 constexpr double bunker_top(FightParty party) { return party == FightParty::alien ? top : bottom - bunker_height; }
 

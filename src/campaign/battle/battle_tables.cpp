@@ -60,6 +60,10 @@ std::optional<FightingProperties> fighting_properties(FightParty party, UnitName
     return fighter_of(row, row);
 }
 
+double fight_emitter_cost(FightParty party, UnitName name) {
+    return wave_properties(party, name).value_or(WaveProperties{}).loki_cost;
+}
+
 double fight_emitter_child_loki_cost(double base_cost, int wave_size) {
     if (wave_size <= 0) return base_cost;
     return round_ext(base_cost * (1 + std::log(wave_size) / std::log(wave_of_double_cost)), -1);

@@ -24,6 +24,8 @@ struct FightingProperties {
 std::optional<WaveProperties> wave_properties(FightParty party, UnitName name);
 std::optional<FightingProperties> fighting_properties(FightParty party, UnitName name);
 
+/// The price of a wave of one; 0 when the tables do not know the unit.
+double fight_emitter_cost(FightParty party, UnitName name);
 /// The price of a wave, which grows with the logarithm of its size.
 double fight_emitter_child_loki_cost(double base_cost, int wave_size);
 /// 0 for a mission without a row.

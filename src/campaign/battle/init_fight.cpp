@@ -55,9 +55,8 @@ void InitFight::attach_top_bar() {
 
 void InitFight::attach_bottom_bar() {
     const double middle = attach<FightEntityBar>(*battle).y + battlefield::divider_height / 2;
-    int place = 0;
     for (const UnitType type : battlefield::lane_types) {
-        attach<FightButton>(Vec2{x_in_row(sprite::fight_btn, place++), middle}, *battle, type);
+        attach<FightButton>(Vec2{x_in_row(sprite::fight_btn, battlefield::lane_number(type)), middle}, *battle, type);
     }
 }
 

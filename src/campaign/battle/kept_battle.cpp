@@ -3,17 +3,7 @@
 #include "engine/runtime.h"
 #include "foundation/screens/room_manager.h"
 
-#include <algorithm>
-
 namespace garrison {
-namespace {
-
-bool way_leads_back() {
-    const RoomManager* rooms = first<RoomManager>();
-    return rooms && std::count(rooms->history().begin(), rooms->history().end(), Screen::fight) > 0;
-}
-
-} // namespace
 
 KeptBattle::KeptBattle(Battle& battle) : battle(battle), scroll(view_top()) {
     persistent = true;
@@ -33,7 +23,7 @@ void KeptBattle::restore() {
 
 void KeptBattle::on_screen_start() {
     // The world wakes every actor when a screen ends.
-    if (way_leads_back()) {
+    if (first<RoomManager>()->leads_back_to(Screen::fight)) {
         for (const Ref<BattleActor>& part : parts) part->active = false;
         return;
     }

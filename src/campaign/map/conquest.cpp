@@ -51,9 +51,10 @@ MapAreaState map_area_state(MapRegion region, const MapTransitionTable& table, c
 
 void conquer_area_of(int mission_id) {
     const std::optional<AreaId> area = area_of_mission(mission_id);
-    if (!area || io_flag(section_of(area->region), area->index)) return;
+    if (!area) return;
+    const bool area_was_conquered = io_flag(section_of(area->region), area->index);
     io_set(section_of(area->region), area->index, 1);
-    io_add(Section::user, "areas_conquered", 1);
+    if (!area_was_conquered) io_add(Section::user, "areas_conquered", 1);
 }
 
 } // namespace garrison

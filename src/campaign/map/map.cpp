@@ -66,8 +66,8 @@ Map::Map(MapRegion region, double top, std::optional<int> just_won)
     // An abandoned mission leaves its id behind as well, but no conquest.
     MapPoint* won = is_conquered(area_of(just_won)) ? area_of(just_won) : nullptr;
     MapPoint* focus = won ? won : last_visited_area();
-    const bool shows_flag = !won && !globals().tutorial && is_conquered(focus);
-    lines = create_child<MapLines>(*this, *this, shows_flag ? focus : nullptr);
+    const bool draw_map = !won && !globals().tutorial && is_conquered(focus);
+    lines = create_child<MapLines>(*this, *this, draw_map ? focus : nullptr);
     if (focus) shift(screen_centre().x - focus->x);
     if (won) show_conquest(*won, transitions);
 }

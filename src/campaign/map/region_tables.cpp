@@ -34,8 +34,8 @@ void number_outwards(std::vector<MapArea>& areas, MapRegion region) {
 
 } // namespace
 
-std::vector<Vec2> load_map_points(std::string_view file_name) {
-    std::vector<Vec2> centres;
+std::vector<MapAreaCentre> load_map_points(std::string_view file_name) {
+    std::vector<MapAreaCentre> centres;
     for (const std::string& line : read_lines(file_name)) {
         RowReader row(line);
         const Rect area{row.skip().number(), row.number(), row.number(), row.number()};
@@ -66,10 +66,10 @@ bool map_area_is_follower_of(const MapTransitionTable& table, int area, int line
 }
 
 std::vector<MapArea> region_areas(MapRegion region) {
-    const std::vector<Vec2> centres = load_map_points(string_append("map_coords_", region, ".txt"));
+    const std::vector<MapAreaCentre> centres = load_map_points(string_append("map_coords_", region, ".txt"));
     const int last = static_cast<int>(centres.size()) - 1;
     std::vector<MapArea> areas;
-    for (const Vec2 centre : centres) {
+    for (const MapAreaCentre centre : centres) {
         const int line = static_cast<int>(areas.size());
         areas.push_back({region == MapRegion::world ? line : last - line, centre, std::nullopt});
     }

@@ -21,10 +21,13 @@ struct MapTransitionTable {
     std::vector<Line> lines;
 };
 
+/// From the top left corner of the region's picture.
+using MapAreaCentre = Vec2;
+
 /// One area of a region, which is one mission.
 struct MapArea {
-    int index = 0;                 ///< Its key in the saves and its frame in the region's tiles.
-    Vec2 centre;                   ///< From the top left corner of the region's picture.
+    int index = 0; ///< Its key in the saves and its frame in the region's tiles.
+    MapAreaCentre centre;
     std::optional<int> mission_id; ///< None for an area that cannot be reached from the start.
 };
 
@@ -39,7 +42,7 @@ struct AreaId {
 inline constexpr EnumMap<MapRegion, int> start_areas{0, 22, 8};
 
 /// The centres of the rectangles in a coordinates file, in its order.
-std::vector<Vec2> load_map_points(std::string_view file_name);
+std::vector<MapAreaCentre> load_map_points(std::string_view file_name);
 MapTransitionTable map_transitions(MapRegion region);
 bool map_area_is_follower_of(const MapTransitionTable& table, int area, int line);
 

@@ -1,6 +1,5 @@
 #include "campaign/mission/init_mission.h"
 
-#include "art/hud.h"
 #include "art/ui.h"
 #include "campaign/battle/fight_start.h"
 #include "campaign/mission/btn_mission.h"
@@ -41,20 +40,11 @@ InitMission::InitMission(int mission_id) : Init(title_of(mission_id)), plan(miss
     art = &sprite::mission_bg;
     create_child<BtnMission>(*this, Vec2{x, start_button_y}, BtnMission::Function::start,
                              Callback{this, &InitMission::start});
-    create_tabs();
+    create_child<MissionTabBar>(*this, Vec2{x, tabs_y}, plan);
     create_child<RewardPreview>(*this, Vec2{x, reward_y}, fight_get_mission_reward(mission_id));
     show_status_bar(true);
     play_sound(SoundId::screen_open, 2);
     explain_waves_once();
-}
-
-void InitMission::create_tabs() {
-    Vec2 place{column_left() + sprite::ui_tab.width / 2, tabs_y};
-    for (const UnitType type : every<UnitType>) {
-        auto& tab = create_child<MissionUnitTab>(*this, place, type, plan);
-        if (type == UnitType::tank) tab.activate();
-        place.x += sprite::ui_tab.width;
-    }
 }
 
 void InitMission::start() {

@@ -21,7 +21,6 @@ public:
 
 private:
     void close() override;
-    void create_tabs();
 };
 
 } // namespace garrison

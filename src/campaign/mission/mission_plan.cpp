@@ -33,11 +33,11 @@ std::optional<double> MissionPlan::win_factor(UnitName unit) const {
 }
 
 bool MissionPlan::can_step(TowerSlot tower, StepDirection direction) const {
-    return rocket_get_next(rocket(tower), direction) != rocket(tower);
+    return mission_rocket_get_next(rocket(tower), direction) != rocket(tower);
 }
 
 void MissionPlan::step(TowerSlot tower, StepDirection direction) {
-    rockets[tower] = rocket_get_next(rocket(tower), direction);
+    rockets[tower] = mission_rocket_get_next(rocket(tower), direction);
 }
 
 MissionLoadout MissionPlan::loadout() const {
@@ -46,15 +46,15 @@ MissionLoadout MissionPlan::loadout() const {
     return taken;
 }
 
-bool MissionPlan::rocket_is_available(UnitName rocket) const {
+bool MissionPlan::mission_rocket_is_available(UnitName rocket) const {
     return level_get_storage_count_sub(rocket) > std::ranges::count(rockets.values, Rocket(rocket));
 }
 
-MissionPlan::Rocket MissionPlan::rocket_get_next(Rocket current, StepDirection direction) const {
+MissionPlan::Rocket MissionPlan::mission_rocket_get_next(Rocket current, StepDirection direction) const {
     const int stride = direction == StepDirection::left ? -1 : 1;
     for (int grade = (current ? grade_of(*current) : 0) + stride; grade >= 1 && grade <= grade_count; grade += stride) {
         const UnitName candidate = unit_of(UnitType::rocket, grade);
-        if (rocket_is_available(candidate)) return candidate;
+        if (mission_rocket_is_available(candidate)) return candidate;
     }
     return direction == StepDirection::left ? std::nullopt : current;
 }

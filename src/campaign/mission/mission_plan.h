@@ -36,8 +36,8 @@ public:
     const int mission_id;
 
 private:
-    bool rocket_is_available(UnitName rocket) const;
-    Rocket rocket_get_next(Rocket current, StepDirection direction) const;
+    bool mission_rocket_is_available(UnitName rocket) const;
+    Rocket mission_rocket_get_next(Rocket current, StepDirection direction) const;
 
     SpawnTable wave_sizes;
     RocketLoadout rockets;

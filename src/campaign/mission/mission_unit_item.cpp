@@ -28,6 +28,7 @@ constexpr double value_width = 256;
 constexpr double value_height = 64;
 constexpr double title_width = 420;
 
+constexpr Tween press_dip{.from = 0.75, .to = 1, .length = frames(0.5), .curve = EasingCurve::quint_out};
 constexpr double locked_alpha = 0.3;
 constexpr double estimate_rim = 8;
 constexpr Colour gold{255, 210, 74};
@@ -53,13 +54,17 @@ bool BtnMissionStep::press_rule(bool family_allows) const {
     return (family_allows || tutorial_allows) && row->can_step(direction);
 }
 
+void BtnMissionStep::on_press() { dip = press_dip; }
+
 void BtnMissionStep::on_click() {
     row->step(direction);
     if (direction == StepDirection::right) tutorial_trigger();
 }
 
 void BtnMissionStep::draw_button(Canvas& canvas) const {
-    draw_face(canvas, row->can_step(direction) ? green_plate : disabled_plate, glyph, button_size / art->width);
+    // Its own dip takes the place of the usual pop.
+    const double swell = button_size / art->width * dip.value() / pop_scale();
+    draw_face(canvas, row->can_step(direction) ? green_plate : disabled_plate, glyph, swell);
 }
 
 MissionUnitItem::MissionUnitItem(int left_glyph, int right_glyph) : ListRow(row_height) {

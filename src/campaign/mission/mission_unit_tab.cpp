@@ -1,17 +1,20 @@
 #include "campaign/mission/mission_unit_tab.h"
 
+#include "art/hud.h"
 #include "engine/world.h"
 #include "foundation/globals.h"
 #include "foundation/layout.h"
 #include "foundation/ports/tutorial_port.h"
 #include "foundation/widgets/unit_picture.h"
 
+#include <utility>
+
 namespace garrison {
 namespace {
 
 constexpr int row_delay = frame_rate / 9;
 constexpr double resting_swell = 0.85;
-constexpr double settling_speed = 0.015;
+constexpr int settling_time = frames(0.25);
 
 } // namespace
 
@@ -38,7 +41,7 @@ MissionUnitTab::MissionUnitTab(Vec2 position, UnitType type, MissionPlan& plan)
 void MissionUnitTab::activate() {
     for (MissionUnitTab& tab : all<MissionUnitTab>()) tab.show_rows(false);
     show_rows(true);
-    wobbles = false;
+    if (!std::exchange(has_been_clicked, true)) settling = {.from = icon_swell, .to = 1, .length = settling_time};
 }
 
 void MissionUnitTab::show_rows(bool shown) {
@@ -57,11 +60,21 @@ void MissionUnitTab::on_click() {
 
 void MissionUnitTab::on_step() {
     BunkerUiTab::on_step();
-    if (wobbles) {
+    if (has_been_clicked) {
+        settling.step();
+        icon_swell = settling.value();
+    } else if (wobbles) {
         wobble.step();
         icon_swell = wobble.value();
-    } else {
-        move_towards(icon_swell, selected ? 1 : resting_swell, settling_speed);
+    }
+}
+
+MissionTabBar::MissionTabBar(Vec2 position, MissionPlan& plan) : Actor(position) {
+    Vec2 place{column_left() + sprite::ui_tab.width / 2, y};
+    for (const UnitType type : every<UnitType>) {
+        auto& tab = create_child<MissionUnitTab>(*this, place, type, plan);
+        if (type == UnitType::tank) tab.activate();
+        place.x += sprite::ui_tab.width;
     }
 }
 

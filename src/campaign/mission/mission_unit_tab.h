@@ -28,7 +28,15 @@ private:
 
     std::vector<Ref<MissionUnitItem>> elements;
     bool wobbles = true;
+    bool has_been_clicked = false;
+    Tween settling; ///< Of its icon, from the first visit on.
     Pulse wobble{.from = 0.85, .to = 1.25, .grow = EasingCurve::elastic_in, .shrink = EasingCurve::elastic_out};
+};
+
+/// The four tabs side by side, with that of the tanks open.
+class MissionTabBar final : public Actor {
+public:
+    MissionTabBar(Vec2 position, MissionPlan& plan);
 };
 
 } // namespace garrison

@@ -7,7 +7,6 @@
 #include "campaign/result/result_rewards.h"
 #include "engine/world.h"
 #include "floors/slots/items.h"
-#include "foundation/game.h"
 #include "foundation/globals.h"
 #include "foundation/layout.h"
 #include "foundation/ports/bunker_port.h"
@@ -42,9 +41,17 @@ struct BarLayout {
 constexpr std::array<BarLayout, 3> bar_layouts{
     {{rewards_end + 330, 0}, {rewards_end + 251, 170}, {rewards_end + 178, 146}}};
 
-/// The result that waits while the player visits the shop from it.
-struct KeptResult {
-    std::optional<MissionResult> result;
+/// Carries the result through a visit to another screen, for as long as "back" leads to it.
+class KeptResult final : public Actor {
+public:
+    explicit KeptResult(const MissionResult& result) : result(result) { persistent = true; }
+
+    const MissionResult result;
+
+private:
+    void on_screen_start() override {
+        if (!first<RoomManager>()->leads_back_to(Screen::result)) destroy();
+    }
 };
 
 /// As many as there were unit types open at that level.
@@ -68,10 +75,10 @@ InitResult::InitResult() : Actor(screen_centre(), sprite::ui_panel), awaits_tuto
 
 bool InitResult::take_result() {
     GameGlobals& state = globals();
-    const std::optional<MissionResult> kept = std::exchange(globals_of<KeptResult>().result, {});
+    const KeptResult* kept = first<KeptResult>();
     const bool win_is_new = std::exchange(state.fight_save_mission_stats, false);
     const bool stored = std::exchange(state.fight_load_mission_stats, false) || (state.player_won && !win_is_new);
-    if (kept) result = *kept;
+    if (kept) result = kept->result;
     if (kept || !state.mission_id) return false;
 
     result = stored ? stored_result(*state.mission_id) : settle_battle(*state.mission_id, state.player_won);
@@ -91,11 +98,11 @@ void InitResult::create_widgets(bool throws_marks) {
     };
     chain(create_child<ResultRewards>(*this, Vec2{x, rewards_y}, result.reward, throws_marks));
 
-    const std::size_t bars = bar_count(result.player_level);
+    const std::size_t bars = bar_count(result.record.users_level_on_start);
     const BarLayout layout = bar_layouts[bars - 1];
     Vec2 place{x, layout.first_y};
     for (const UnitType type : std::span(lane_unit_types).first(bars)) {
-        chain(create_child<ResultForceBar>(*this, place, type, result.kills[type]));
+        chain(create_child<ResultForceBar>(*this, place, type, result.record.kills[type]));
         if (!first_bar) first_bar = last;
         place.y += layout.spacing;
     }
@@ -114,8 +121,7 @@ void InitResult::on_step() {
 }
 
 void InitResult::on_screen_end() {
-    const std::vector<Screen>& history = first<RoomManager>()->history();
-    if (!history.empty() && history.back() == Screen::result) globals_of<KeptResult>().result = result;
+    if (first<RoomManager>()->leads_back_to(Screen::result)) create<KeptResult>(result);
 }
 
 void InitResult::on_draw(Canvas& canvas) const {

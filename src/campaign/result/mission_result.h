@@ -1,24 +1,15 @@
 #pragma once
 
 #include "campaign/mission/mission_reward.h"
-#include "foundation/vocabulary/units.h"
+#include "campaign/result/mission_stats_record.h"
 
 namespace garrison {
-
-/// How many units of one type each side destroyed.
-struct Kills {
-    int player = 0;
-    int alien = 0;
-
-    bool earns_medal() const { return player > alien; }
-};
 
 /// All that the result screen shows of a battle.
 struct MissionResult {
     bool won = false;
     MissionReward reward;
-    EnumMap<UnitType, Kills> kills;
-    int player_level = 1; ///< Decides which unit types are listed.
+    MissionStatsRecord record;
 };
 
 /// Books the battle that has just ended: record, achievements, conquest and reward, all in one save.

@@ -24,8 +24,9 @@ ResultForceBar::ResultForceBar(Vec2 position, UnitType type, Kills kills)
     : ChainedWidget(position, sprite::result_bar), type(type),
       kills(kills), slide{.from = -art->width / 2, .to = x, .length = frames(0.5), .curve = EasingCurve::back_in_out} {
     x = slide.from;
-    if (kills.player + kills.alien > 0) count = {.to = 1, .length = frames(0.5), .curve = EasingCurve::back_in_out};
-    if (kills.earns_medal()) medal = {.to = 1, .length = frames(1), .curve = EasingCurve::bounce_out};
+    if (kills.counter_player + kills.counter_alien > 0)
+        count = {.to = 1, .length = frames(0.5), .curve = EasingCurve::back_in_out};
+    if (kills.won_medal()) medal = {.to = 1, .length = frames(1), .curve = EasingCurve::bounce_out};
 }
 
 void ResultForceBar::advance() {
@@ -47,8 +48,9 @@ void ResultForceBar::on_draw(Canvas& canvas) const {
 }
 
 void ResultForceBar::draw_side(Canvas& canvas, bool player) const {
-    const double total = kills.player + kills.alien;
-    const double counted = std::clamp((player ? kills.player : kills.alien) * count.value(), 0.0, total);
+    const double total = kills.counter_player + kills.counter_alien;
+    const double counted =
+        std::clamp((player ? kills.counter_player : kills.counter_alien) * count.value(), 0.0, total);
     const double side = player ? -1 : 1;
     canvas.text(text_of(round_to_int(counted)), {x + side * (art->width / 2 - number_inset), y - number_lift},
                 font::bunker_status, {.halign = player ? HAlign::left : HAlign::right, .shadow = 2});
@@ -56,7 +58,7 @@ void ResultForceBar::draw_side(Canvas& canvas, bool player) const {
 
     const Sprite& fill = sprite::result_bar_fill;
     const double length = fill.width * counted / total;
-    const double thickness = fill.height * (player == kills.earns_medal() ? 1 : loser_height);
+    const double thickness = fill.height * (player == kills.won_medal() ? 1 : loser_height);
     const Rect area = Rect::centred({x + side * (well_start + length / 2), y}, length, thickness);
     canvas.nine_slice(fill, area, {.frame = player ? 0 : 1}, std::min(10.0, length / 2));
 }

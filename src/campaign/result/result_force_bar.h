@@ -1,7 +1,7 @@
 #pragma once
 
 #include "campaign/result/chained_widget.h"
-#include "campaign/result/mission_result.h"
+#include "campaign/result/mission_stats_record.h"
 #include "foundation/motion/tween.h"
 
 namespace garrison {

@@ -3,6 +3,8 @@
 #include "engine/actor.h"
 #include "foundation/screens/room_transition.h"
 
+#include <algorithm>
+
 namespace garrison {
 
 /// Carries out the transitions, owns the history of screens and answers the back key. Lives for the whole run.
@@ -13,6 +15,8 @@ public:
     void run(TransitionName name);
     /// The last one is where "back" leads.
     const std::vector<Screen>& history() const { return rooms; }
+    /// Whether going back, once or more often, would reach that screen.
+    bool leads_back_to(Screen screen) const { return std::find(rooms.begin(), rooms.end(), screen) != rooms.end(); }
 
 private:
     void on_key(Key key) override;

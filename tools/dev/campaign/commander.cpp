@@ -37,7 +37,7 @@ public:
     }
 
     void glance() {
-        if (booster && booster_is_due() && battle.boosters().activate(*booster)) booster.reset();
+        if (booster && booster_is_due() && battle.boosters().booster_activate(*booster)) booster.reset();
         if (!lanes.empty() && battle.lane(lanes[turn % lanes.size()]).deploy()) ++turn;
         if (battle.can_aim()) aim();
         if (battle.phase() == BattlePhase::rockets_hint) battle.resume();

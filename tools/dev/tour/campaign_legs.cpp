@@ -96,7 +96,8 @@ void tour_battle(Visit& visit) {
     visit.shot("battle_booster_picker");
     visit.tap("FightButtonBooster");
 
-    for (const BoosterKind kind : every<BoosterKind>) current_battle()->boosters().activate(booster_of(kind, 3));
+    for (const BoosterKind kind : every<BoosterKind>)
+        current_battle()->boosters().booster_activate(booster_of(kind, 3));
     fight(visit, 5);
     visit.shot("battle_boosters");
     visit.back();

@@ -30,7 +30,7 @@ FightBoosterHandler::FightBoosterHandler() {
     create<RepairOverlay>(*this);
 }
 
-bool FightBoosterHandler::activate(BoosterId id) {
+bool FightBoosterHandler::booster_activate(BoosterId id) {
     const BoosterKind kind = kind_of(id);
     const std::optional<BoosterTerms> terms = booster_terms(id);
     if (booster_stock(id) <= 0) {
@@ -43,11 +43,18 @@ bool FightBoosterHandler::activate(BoosterId id) {
     }
     if (!terms) return false;
 
-    timers[kind].start(frames(terms->seconds));
+    active_boosters[kind].start(frames(terms->seconds));
     if (loops[kind]) play_sound(*loops[kind], 2, true);
     booster_add(id, -1);
     achievement_add(AchievementType::use_powerup);
     return true;
+}
+
+double FightBoosterHandler::share_left(BoosterKind kind) const {
+    const Countdown& timer = active_boosters[kind];
+    if (kind != BoosterKind::repair) return timer.share_left();
+    const int repair_steps = (timer.remaining() + repair_interval - 1) / repair_interval;
+    return static_cast<double>(repair_steps * repair_interval) / timer.duration();
 }
 
 void FightBoosterHandler::on_step() {
@@ -64,9 +71,9 @@ void FightBoosterHandler::on_step() {
 void FightBoosterHandler::on_battle_step() {
     const bool repairing = is_active(BoosterKind::repair);
     for (const BoosterKind kind : every<BoosterKind>) {
-        if (timers[kind].step()) stop_loop(kind);
+        if (active_boosters[kind].step()) stop_loop(kind);
     }
-    if (repairing && timers[BoosterKind::repair].remaining() % repair_interval == 0) repair();
+    if (repairing && active_boosters[BoosterKind::repair].remaining() % repair_interval == 0) repair();
 }
 
 void FightBoosterHandler::repair() const {

@@ -49,9 +49,9 @@ void FightBunkerShield::on_step() {
 }
 
 void FightBunkerShield::on_battle_step() {
-    if (!boosters->is_active(BoosterKind::shield_bunker)) return;
-    for (FightBullet& bullet : all<FightBullet>()) {
-        if (bullet.kind != BulletKind::alien || std::abs(bullet.y - y) > strip_height / 2) continue;
+    if (!boosters->shield_bunker_active()) return;
+    for (FightBulletAlien& bullet : all<FightBulletAlien>()) {
+        if (std::abs(bullet.y - y) > strip_height / 2) continue;
         const double lane = std::clamp((bullet.x - x) / battlefield::lane_width, 0.0, segments.size() - 1.0);
         segments[static_cast<std::size_t>(lane)].flash = 1;
         bullet.burst();
@@ -67,7 +67,7 @@ void FightBunkerShield::Segment::draw_flare(Canvas& canvas, const Flare& flare, 
                   {.scale = {stretch, stretch * height.value()}, .alpha = alpha * flare_alpha});
 }
 
-void FightBunkerShield::on_draw(Canvas& canvas) const {
+void FightBunkerShield::fight_render_booster_bunker_shield(Canvas& canvas) const {
     for (const Segment& segment : segments) {
         canvas.sprite(sprite::booster_shield_bunker_full, segment.position, segment.look(alpha));
         segment.draw_flare(canvas, segment.flares.back(), alpha);

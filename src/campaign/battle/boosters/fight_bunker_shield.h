@@ -30,7 +30,9 @@ private:
 
     void on_step() override;
     void on_battle_step() override;
-    void on_draw(Canvas& canvas) const override;
+    void on_draw(Canvas& canvas) const override { fight_render_booster_bunker_shield(canvas); }
+
+    void fight_render_booster_bunker_shield(Canvas& canvas) const;
 
     Ref<FightBoosterHandler> boosters;
     std::array<Segment, 3> segments;

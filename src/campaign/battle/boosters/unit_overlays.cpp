@@ -11,15 +11,17 @@ constexpr double shield_spin = 1.25;
 constexpr double shield_alpha = 0.6;
 constexpr double shield_flash_alpha = 0.4;
 constexpr double spark_reach = 80;
+constexpr double spark_shrinking = 0.995;
+constexpr double spark_fading = 0.985;
 constexpr double faintest_spark = 0.05;
 
 struct Trail {
     const Sprite* picture = nullptr;
     double offset = 0;
 };
-constexpr EnumMap<UnitType, Trail> trails{Trail{&sprite::booster_speed_tank, 18},
-                                          Trail{&sprite::booster_speed_fighter, 14},
-                                          Trail{&sprite::booster_speed_ship, 18}};
+constexpr EnumMap<UnitType, Trail> fight_entity_speed_sprite{Trail{&sprite::booster_speed_tank, 18},
+                                                             Trail{&sprite::booster_speed_fighter, 14},
+                                                             Trail{&sprite::booster_speed_ship, 18}};
 
 } // namespace
 
@@ -43,15 +45,15 @@ void UnitShieldOverlay::on_step() {
 void UnitShieldOverlay::on_draw(Canvas& canvas) const {
     if (boosters->presence(BoosterKind::shield_units) == 0) return;
     const auto& [bubble, lattice, arcs] = layers;
-    draw_layer(canvas, bubble, false);
-    draw_layer(canvas, arcs, false);
+    fight_render_booster_unit_shield(canvas, bubble, false);
+    fight_render_booster_unit_shield(canvas, arcs, false);
     canvas.additive([&, &lattice = lattice] {
-        draw_layer(canvas, lattice, false);
-        for (const Look& layer : layers) draw_layer(canvas, layer, true);
+        fight_render_booster_unit_shield(canvas, lattice, false);
+        for (const Look& layer : layers) fight_render_booster_unit_shield(canvas, layer, true);
     });
 }
 
-void UnitShieldOverlay::draw_layer(Canvas& canvas, const Look& layer, bool as_flash) const {
+void UnitShieldOverlay::fight_render_booster_unit_shield(Canvas& canvas, const Look& layer, bool as_flash) const {
     for (const EntPlayer& unit : all<EntPlayer>()) {
         Look shown = layer;
         shown.angle += unit.angle;
@@ -73,8 +75,8 @@ void RepairOverlay::on_step() {
     alpha = boosters->presence(BoosterKind::repair);
     if (alpha == 0) return;
     for (Spark& spark : sparks) {
-        spark.size *= 0.995;
-        spark.alpha *= 0.985;
+        spark.size *= spark_shrinking;
+        spark.alpha *= spark_fading;
         spark.offset = polar(spark_reach * (1 - spark.size), spark.direction);
         if (spark.alpha < faintest_spark) spark = new_spark(0.9);
     }
@@ -83,18 +85,21 @@ void RepairOverlay::on_step() {
 void RepairOverlay::on_draw(Canvas& canvas) const {
     if (alpha == 0) return;
     for (const EntPlayer& unit : all<EntPlayer>()) {
-        if (unit.health() >= unit.health_max()) continue;
-        for (const Spark& spark : sparks) {
-            canvas.sprite(sprite::booster_repair, unit.position() + spark.offset,
-                          {.scale = spark.size, .alpha = spark.alpha * alpha});
-        }
+        if (unit.health() < unit.health_max()) fight_render_booster_repair(canvas, unit);
+    }
+}
+
+void RepairOverlay::fight_render_booster_repair(Canvas& canvas, const Entity& unit) const {
+    for (const Spark& spark : sparks) {
+        canvas.sprite(sprite::booster_repair, unit.position() + spark.offset,
+                      {.scale = spark.size, .alpha = spark.alpha * alpha});
     }
 }
 
 void fight_render_booster_speed(Canvas& canvas, const Entity& unit, const FightBoosterHandler& boosters) {
     const double presence = boosters.presence(BoosterKind::speed);
     if (presence == 0) return;
-    const Trail& trail = trails[unit.type()];
+    const Trail& trail = fight_entity_speed_sprite[unit.type()];
     Look look = unit.look();
     look.alpha *= presence;
     canvas.sprite(*trail.picture, unit.position() + Vec2{0, trail.offset}, look);

@@ -20,7 +20,7 @@ private:
     void on_step() override;
     void on_draw(Canvas& canvas) const override;
 
-    void draw_layer(Canvas& canvas, const Look& layer, bool as_flash) const;
+    void fight_render_booster_unit_shield(Canvas& canvas, const Look& layer, bool as_flash) const;
 
     Ref<FightBoosterHandler> boosters;
     std::array<Look, 3> layers;
@@ -43,6 +43,7 @@ private:
     void on_draw(Canvas& canvas) const override;
 
     Spark new_spark(double least_alpha);
+    void fight_render_booster_repair(Canvas& canvas, const Entity& unit) const;
 
     Ref<FightBoosterHandler> boosters;
     Random random{1};

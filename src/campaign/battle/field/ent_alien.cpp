@@ -3,10 +3,9 @@
 #include "art/battle.h"
 #include "campaign/battle/battle.h"
 #include "campaign/battle/field/fight_bullet.h"
+#include "campaign/battle/fight_stats.h"
 #include "engine/random.h"
 #include "foundation/ports/progress_port.h"
-#include "foundation/saves/statistics.h"
-#include "foundation/text/strings.h"
 
 namespace garrison {
 namespace {
@@ -32,8 +31,8 @@ void EntAlien::on_battle_step() {
 }
 
 void EntAlien::shoot(Combatant& target) {
-    create<FightBullet>(BulletKind::alien, *this, Vec2{}, target,
-                        my_damage_force * (globals().agent_strength ? sabotaged_damage : 1));
+    const double force = my_damage_force * (globals().agent_strength ? sabotaged_damage : 1);
+    create_bullet_to(BulletKind::alien, {*this, target, force});
     fight_play_sound(FightSoundId::shoot_alien);
 }
 
@@ -44,7 +43,7 @@ void EntAlien::attack_bunker(Combatant& bunker) {
 void EntAlien::report_death() {
     achievement_add(AchievementType::destroy_units);
     quest_add_amount(QuestCommand::destroyunits, "aliens");
-    stats_add(string_append("fight_p_", type()));
+    stats_add(aliens_destroyed[type()]);
     if (globals().game_running) fight_play_sound(sound_for(type(), FightSoundId::die_tank_alien));
 }
 

@@ -5,9 +5,8 @@
 #include "campaign/battle/boosters/fight_booster_handler.h"
 #include "campaign/battle/boosters/unit_overlays.h"
 #include "campaign/battle/field/fight_bullet.h"
+#include "campaign/battle/fight_stats.h"
 #include "engine/random.h"
-#include "foundation/saves/statistics.h"
-#include "foundation/text/strings.h"
 
 namespace garrison {
 namespace {
@@ -17,6 +16,8 @@ constexpr EnumMap<UnitType, const Sprite*> pictures{&sprite::fight_player_tank, 
 constexpr int first_rotor_frame = 3;
 constexpr double usual_rotor_speed = 8;
 constexpr double muzzle_distance = 37;
+constexpr double flash_fading = 0.05;
+constexpr double faintest_flash = 0.05;
 
 } // namespace
 
@@ -25,7 +26,7 @@ EntPlayer::EntPlayer(const UnitOrder& order, Battle& battle)
       rotor_speed(usual_rotor_speed * rng().real(0.9, 1.1)) {}
 
 void EntPlayer::take_hit(double force) {
-    if (battle->boosters().is_active(BoosterKind::shield_units)) {
+    if (battle->boosters().shield_units_active()) {
         hit_alpha = 1;
     } else {
         Entity::take_hit(force);
@@ -40,7 +41,7 @@ void EntPlayer::on_step() {
 
 void EntPlayer::on_battle_step() {
     Entity::on_battle_step();
-    approach(hit_alpha, 0, 0.05, 0.05);
+    approach(hit_alpha, 0, flash_fading, faintest_flash);
 }
 
 void EntPlayer::on_draw(Canvas& canvas) const {
@@ -56,15 +57,15 @@ void EntPlayer::on_draw(Canvas& canvas) const {
 void EntPlayer::shoot(Combatant& target) {
     const FightBoosterHandler& boosters = battle->boosters();
     const BulletKind kind = boosters.is_active(BoosterKind::shoot) ? BulletKind::special : BulletKind::player;
-    create<FightBullet>(kind, *this, polar(muzzle_distance, angle + 90), target,
-                        my_damage_force * boosters.factor_shoot());
+    create_bullet_to(kind,
+                     {*this, target, my_damage_force * boosters.factor_shoot(), polar(muzzle_distance, angle + 90)});
     fight_play_sound(sound_for(type(), FightSoundId::shoot_tank));
 }
 
 double EntPlayer::speed_factor() const { return battle->boosters().factor_speed(); }
 
 void EntPlayer::report_death() {
-    stats_add(string_append("fight_a_", type()));
+    stats_add(units_lost[type()]);
     if (globals().game_running) fight_play_sound(sound_for(type(), FightSoundId::die_tank));
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 /// How far a unit gets in one turn of the combat loop for each point of speed.
 constexpr double stride = 0.025;
-constexpr int shot_interval = frames(1);
+constexpr int my_cool_down_time = frames(1);
 constexpr int turn_length = frames(0.15);
 constexpr double fade_in_speed = 0.1;
 
@@ -60,12 +60,12 @@ void Entity::engage(Entity& target) {
 
 void Entity::fire_at(Combatant& target) {
     shoot(target);
-    cool_down.start(shot_interval);
+    cool_down.start(my_cool_down_time);
 }
 
 void Entity::turn_to(double new_angle) {
-    if (new_angle != turn.to)
-        turn = {.from = angle, .to = new_angle, .length = turn_length, .curve = EasingCurve::sine_in};
+    if (angle == new_angle && !turn.running()) return;
+    turn = {.from = angle, .to = new_angle, .length = turn_length, .curve = EasingCurve::sine_in};
 }
 
 void Entity::take_hit(double force) {

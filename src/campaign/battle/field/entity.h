@@ -7,8 +7,6 @@
 
 namespace garrison {
 
-class FightLane;
-
 /// Everything that an emitter says about a new unit.
 struct UnitOrder {
     Vec2 position;

@@ -9,23 +9,16 @@ namespace {
 
 /// A hit is shown smaller than a death, so that the two can be told apart in a crowd.
 constexpr double impact_size = 0.5;
-
-const Sprite& picture_of(BulletKind kind) {
-    if (kind == BulletKind::alien) return sprite::fight_bullet_alien;
-    return kind == BulletKind::special ? sprite::fight_bullet_special : sprite::fight_bullet_player;
-}
+constexpr int flight_time = frames(0.25);
 
 } // namespace
 
-FightBullet::FightBullet(BulletKind kind, Combatant& shooter, Vec2 muzzle, Combatant& target, double force)
-    : BattleActor(shooter.position() + muzzle, picture_of(kind)), kind(kind), shooter(shooter), target(target),
-      muzzle(muzzle), my_force(force), flight{.from = position(),
-                                              .to = target.impact_point(position()),
-                                              .length = frames(0.25),
-                                              .curve = EasingCurve::cubic_out} {
+FightBullet::FightBullet(const Shot& shot, const Sprite& sprite)
+    : BattleActor(shot.shooter.position() + shot.muzzle, sprite), shooter(shot.shooter), target(shot.target),
+      muzzle(shot.muzzle), my_force(shot.force) {
     depth = field_layer::bullets;
+    flight = {position(), target->impact_point(position()), flight_time, EasingCurve::cubic_out};
     angle = angle_between(flight.to, flight.from);
-    if (kind == BulletKind::special) create<FightExplosion>(position(), sprite::booster_shoot_impact, impact_size, 1);
 }
 
 void FightBullet::on_battle_step() {
@@ -40,13 +33,30 @@ void FightBullet::on_battle_step() {
 }
 
 void FightBullet::burst() {
-    const double size = rng().real(0.8, 1.2);
-    if (kind == BulletKind::special) {
-        create<FightExplosion>(position(), sprite::booster_shoot_impact, size, 0.5);
-    } else {
-        explode(position(), size * impact_size);
-    }
+    show_impact(rng().real(0.8, 1.2));
     destroy();
+}
+
+void FightBullet::show_impact(double size) const { explode(position(), size * impact_size); }
+
+FightBulletPlayer::FightBulletPlayer(const Shot& shot) : FightBullet(shot, sprite::fight_bullet_player) {}
+
+FightBulletAlien::FightBulletAlien(const Shot& shot) : FightBullet(shot, sprite::fight_bullet_alien) {}
+
+FightBulletSpecial::FightBulletSpecial(const Shot& shot) : FightBullet(shot, sprite::fight_bullet_special) {
+    create<FightExplosion>(position(), sprite::booster_shoot_impact, impact_size, 1);
+}
+
+void FightBulletSpecial::show_impact(double size) const {
+    create<FightExplosion>(position(), sprite::booster_shoot_impact, size, 0.5);
+}
+
+void create_bullet_to(BulletKind kind, const Shot& shot) {
+    switch (kind) {
+    case BulletKind::player: create<FightBulletPlayer>(shot); break;
+    case BulletKind::alien: create<FightBulletAlien>(shot); break;
+    case BulletKind::special: create<FightBulletSpecial>(shot); break;
+    }
 }
 
 } // namespace garrison

@@ -11,16 +11,24 @@ enum class BulletKind {
     special, ///< The player's, while the fire-power booster runs.
 };
 
-/// A unit's shot. It cannot miss: it follows shooter and target, and deals its damage when it arrives.
-class FightBullet final : public BattleActor {
-public:
-    /// `muzzle` is where it starts, seen from the shooter.
-    FightBullet(BulletKind kind, Combatant& shooter, Vec2 muzzle, Combatant& target, double force);
+/// Who fires at whom, and how hard.
+struct Shot {
+    Combatant& shooter;
+    Combatant& target;
+    double force = 0;
+    Vec2 muzzle{}; ///< Where it starts, seen from the shooter.
+};
 
+/// A unit's shot. It cannot miss: it follows shooter and target, and deals its damage when it arrives.
+class FightBullet : public BattleActor {
+public:
     /// Shows its impact where it is and ends it, without harm to anyone.
     void burst();
 
-    const BulletKind kind;
+protected:
+    FightBullet(const Shot& shot, const Sprite& sprite);
+
+    virtual void show_impact(double size) const;
 
 private:
     void on_battle_step() override;
@@ -31,5 +39,27 @@ private:
     double my_force;
     PointTween flight;
 };
+
+class FightBulletPlayer final : public FightBullet {
+public:
+    explicit FightBulletPlayer(const Shot& shot);
+};
+
+/// The only kind that the bunker shield stops.
+class FightBulletAlien final : public FightBullet {
+public:
+    explicit FightBulletAlien(const Shot& shot);
+};
+
+/// Leaves the muzzle and lands with the fire-power booster's flash.
+class FightBulletSpecial final : public FightBullet {
+public:
+    explicit FightBulletSpecial(const Shot& shot);
+
+private:
+    void show_impact(double size) const override;
+};
+
+void create_bullet_to(BulletKind kind, const Shot& shot);
 
 } // namespace garrison

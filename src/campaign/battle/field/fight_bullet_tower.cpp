@@ -30,7 +30,7 @@ FightBulletTower::FightBulletTower(Vec2 position, UnitName rocket, Entity& targe
 void FightBulletTower::on_battle_step() {
     ++age;
     if (!target) return burst();
-    fly();
+    if (!my_path.finished()) fly();
     if (distance(position(), target->position()) >= hit_distance) return;
     burst();
     target->take_hit(my_force);
@@ -38,13 +38,8 @@ void FightBulletTower::on_battle_step() {
 
 void FightBulletTower::fly() {
     const Vec2 before = position();
-    if (my_path.finished()) {
-        move_to(
-            lerp(before, target->position(), top_speed / std::max(distance(before, target->position()), top_speed)));
-    } else {
-        my_path.advance(top_speed);
-        move_to(my_path.position());
-    }
+    my_path.advance(top_speed);
+    move_to(my_path.position());
     angle = angle_between(position(), before);
 }
 

@@ -7,7 +7,7 @@ namespace garrison {
 
 class Entity;
 
-/// A tower's rocket in flight. It takes a curved path to where its target stood, and goes after it from there.
+/// A tower's rocket in flight. It takes a curved path to where its target stood, and waits there if it has missed.
 class FightBulletTower final : public BattleActor {
 public:
     FightBulletTower(Vec2 position, UnitName rocket, Entity& target, double force);

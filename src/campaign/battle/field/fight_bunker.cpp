@@ -33,7 +33,7 @@ bool FightBunker::is_reached_at(double shot_y) const {
 }
 
 void FightBunker::take_hit(double force) {
-    if (my_party == FightParty::player && battle->boosters().is_active(BoosterKind::shield_bunker)) return;
+    if (my_party == FightParty::player && battle->boosters().shield_bunker_active()) return;
     my_health -= force;
 }
 
@@ -47,7 +47,7 @@ void FightBunker::on_key(Key key) {
     if (key == Key::space && debug_keys() && my_party == FightParty::alien && globals().game_running) my_health = 0;
 }
 
-void FightBunker::explode() {
+void FightBunker::fight_bunker_explode() {
     if (!std::exchange(exploding, true)) chain.start();
 }
 
@@ -55,7 +55,7 @@ void FightBunker::next_explosion() {
     const Rect area = box();
     const Vec2 place{rng().real(area.left + explosion_margin, area.right() - explosion_margin),
                      rng().real(area.top, area.bottom())};
-    FightExplosion& fire = garrison::explode(place, rng().real(1, 1.4));
+    FightExplosion& fire = explode(place, rng().real(1, 1.4));
     fire.scale.x *= rng().sign();
     fire.depth = field_layer::last_explosions;
 

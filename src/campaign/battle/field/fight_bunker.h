@@ -15,7 +15,7 @@ public:
     Vec2 impact_point(Vec2 source) const override;
 
     /// Starts the chain of explosions, once.
-    void explode();
+    void fight_bunker_explode();
 
 private:
     void on_battle_step() override;

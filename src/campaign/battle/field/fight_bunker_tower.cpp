@@ -5,7 +5,7 @@
 #include "campaign/battle/field/entity.h"
 #include "campaign/battle/field/fight_bullet_tower.h"
 #include "campaign/battle/field/fight_lane.h"
-#include "foundation/saves/statistics.h"
+#include "campaign/battle/fight_stats.h"
 #include "foundation/sound/sound.h"
 
 #include <utility>
@@ -18,6 +18,9 @@ constexpr std::array pictures{&sprite::fight_rocket_1, &sprite::fight_rocket_2, 
 constexpr int front_frame = 2;
 constexpr std::array rails{Vec2{-28, -20}, Vec2{28, -20}};
 constexpr Rect cool_down_bar{-45, -66, 90, 6};
+
+/// The first rocket is loaded again after this part of the cool-down, the second at its end.
+constexpr int first_load_divisor = 8;
 
 constexpr double centre_range = 742.5;
 constexpr double side_range = 490;
@@ -34,7 +37,7 @@ FightBunkerTower::FightBunkerTower(Battle& battle, TowerSlot slot, UnitName rock
                                    const FightingProperties& properties)
     : BattleActor(Vec2{screen_centre().x, battlefield::bunker_top(FightParty::player)} + places[slot],
                   *pictures[static_cast<std::size_t>(grade_of(rocket) - 1)]),
-      battle(battle), slot(slot), my_id(rocket), properties(properties),
+      battle(battle), my_tower_number(slot), my_id(rocket), properties(properties),
       my_range(auto_fire() ? side_range : centre_range) {
     depth = field_layer::towers;
 }
@@ -45,33 +48,34 @@ Entity* FightBunkerTower::alien_in_reach(UnitType lane) const {
 
 bool FightBunkerTower::look_out() {
     if (auto_fire()) {
-        Entity* target = ready() ? alien_in_reach(battlefield::lane_types[static_cast<std::size_t>(slot)]) : nullptr;
-        if (target) shoot(*target);
+        const UnitType guarded = battlefield::lane_types[static_cast<std::size_t>(my_tower_number)];
+        Entity* target = ready() ? alien_in_reach(guarded) : nullptr;
+        if (target) tower_shoot(*target);
         return target != nullptr;
     }
     const bool was_in_range = std::exchange(alien_in_range, false);
     for (const UnitType lane : battlefield::lane_types) alien_in_range = alien_in_range || alien_in_reach(lane);
-    if (alien_in_range && !was_in_range) danger.reset();
+    if (alien_in_range && !was_in_range) danger_scale.reset();
     return false;
 }
 
-void FightBunkerTower::shoot(Entity& target) {
+void FightBunkerTower::tower_shoot(Entity& target) {
     if (!ready()) return;
     for (const Vec2 rail : std::span(rails).first(std::exchange(loaded, 0))) {
         create<FightBulletTower>(position() + rail, my_id, target, properties.damage / rails.size());
     }
     cool_down.start(properties.cool_down);
-    loading.start(properties.cool_down / 8);
+    loading.start(properties.cool_down / first_load_divisor);
     play_sound(SoundId::tower_shot, 1);
-    stats_add("fight_p_rockets");
+    stats_add(FightStatKey::fight_p_rockets);
 }
 
 void FightBunkerTower::on_battle_step() {
     cool_down.step();
     if (loading.step()) load_rocket();
     if (auto_fire()) return;
-    range_drift = std::fmod(range_drift + drift_speed, arc_segment());
-    if (alien_in_range) danger.step();
+    range_rotation = std::fmod(range_rotation + drift_speed, arc_segment());
+    if (alien_in_range) danger_scale.step();
 }
 
 void FightBunkerTower::load_rocket() {
@@ -81,9 +85,9 @@ void FightBunkerTower::load_rocket() {
 void FightBunkerTower::on_draw_begin(Canvas& canvas) const {
     if (auto_fire()) return;
     for (int marker = 0; marker <= range_segments; ++marker) {
-        const double direction = arc_start() + (marker + 0.5) * arc_segment() - range_drift;
+        const double direction = arc_start() + (marker + 0.5) * arc_segment() - range_rotation;
         canvas.sprite(sprite::fight_rocket_range, position() + polar(my_range, direction),
-                      {.frame = alien_in_range ? 1 : 0, .scale = danger.value(), .angle = direction - 90});
+                      {.frame = alien_in_range ? 1 : 0, .scale = danger_scale.value(), .angle = direction - 90});
     }
 }
 

@@ -22,19 +22,19 @@ public:
     /// Looks for aliens in range. True when a side tower has fired at one.
     bool look_out();
     /// Fires what is loaded, unless it is cooling down.
-    void shoot(Entity& target);
+    void tower_shoot(Entity& target);
 
 private:
     void on_battle_step() override;
     void on_draw_begin(Canvas& canvas) const override;
     void on_draw(Canvas& canvas) const override;
 
-    bool auto_fire() const { return slot != TowerSlot::center; }
+    bool auto_fire() const { return my_tower_number != TowerSlot::center; }
     Entity* alien_in_reach(UnitType lane) const;
     void load_rocket();
 
     Ref<Battle> battle;
-    const TowerSlot slot;
+    const TowerSlot my_tower_number;
     const UnitName my_id;
     const FightingProperties properties;
     const double my_range;
@@ -44,8 +44,8 @@ private:
     Countdown loading{1};
 
     bool alien_in_range = false;
-    double range_drift = 0; ///< Degrees by which the range markers have wandered.
-    Pulse danger{.from = 1, .to = 1.15, .leg = frames(0.75)};
+    double range_rotation = 0; ///< Degrees by which the range markers have wandered.
+    Pulse danger_scale{.from = 1, .to = 1.15, .leg = frames(0.75)};
 };
 
 /// Null when the tables do not know the rocket.

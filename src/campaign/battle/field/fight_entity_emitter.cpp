@@ -34,7 +34,7 @@ FightEntityEmitter::FightEntityEmitter(Battle& battle, double x, FightParty part
     }
 }
 
-bool FightEntityEmitter::can_pay() const { return loki_of(child_party) >= loki_cost(); }
+bool FightEntityEmitter::can_pay() const { return loki_of(child_party) >= child_loki_cost(); }
 
 bool FightEntityEmitter::can_deploy() const { return my_spawn_amount > 0 && !timer.running() && can_pay(); }
 
@@ -45,7 +45,7 @@ bool FightEntityEmitter::deploy() {
     return true;
 }
 
-void FightEntityEmitter::modify(UnitName new_name) {
+void FightEntityEmitter::fight_entity_emitter_modify(UnitName new_name) {
     const std::optional<WaveProperties> found = wave_properties(child_party, new_name);
     if (!found) return;
     name = new_name;
@@ -89,7 +89,7 @@ void FightEntityEmitter::spawn_wave() {
                            .base_line = y});
         }
     }
-    loki_of(child_party) -= loki_cost();
+    loki_of(child_party) -= child_loki_cost();
     if (!own) sabotage_alien_bunker();
 }
 

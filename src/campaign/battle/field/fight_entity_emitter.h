@@ -15,7 +15,7 @@ public:
 
     UnitName child_id() const { return name; }
     int spawn_amount() const { return my_spawn_amount; }
-    double loki_cost() const { return fight_emitter_child_loki_cost(properties.loki_cost, my_spawn_amount); }
+    double child_loki_cost() const { return fight_emitter_child_loki_cost(properties.loki_cost, my_spawn_amount); }
     /// Falls from 1 to 0 between two waves.
     double cool_down_left() const { return timer.share_left(); }
     bool can_deploy() const;
@@ -23,7 +23,7 @@ public:
     /// Sends a wave and starts the cool-down, if it can.
     bool deploy();
     /// Switches to another grade.
-    void modify(UnitName new_name);
+    void fight_entity_emitter_modify(UnitName new_name);
 
 private:
     void on_battle_step() override;

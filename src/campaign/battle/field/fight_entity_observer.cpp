@@ -58,8 +58,8 @@ void FightEntityObserver::handle_units(const FightLane& lane, FightParty party) 
 void FightEntityObserver::request_movement_sounds() const {
     for (const UnitType type : battlefield::lane_types) {
         const FightLane& lane = battle->lane(type);
-        if (lane.is_any_moving(FightParty::player)) fight_play_sound(sound_for(type, FightSoundId::move_tank));
-        if (lane.is_any_moving(FightParty::alien)) fight_play_sound(FightSoundId::move_alien);
+        if (lane.fight_is_any_moving(FightParty::player)) fight_play_sound(sound_for(type, FightSoundId::move_tank));
+        if (lane.fight_is_any_moving(FightParty::alien)) fight_play_sound(FightSoundId::move_alien);
     }
 }
 

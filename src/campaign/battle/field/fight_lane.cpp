@@ -8,9 +8,10 @@
 
 namespace garrison {
 
-FightLane::FightLane(Battle& battle, UnitType type, int number)
-    : BattleActor({column_left() + (number + 0.5) * battlefield::lane_width, battlefield::bottom}), my_type(type),
-      battle(battle) {
+FightLane::FightLane(Battle& battle, UnitType type)
+    : BattleActor(
+          {column_left() + (battlefield::lane_number(type) + 0.5) * battlefield::lane_width, battlefield::bottom}),
+      my_type(type), battle(battle) {
     visible = false;
     for (const FightParty party : every<FightParty>) {
         emitters[party] = create_entity_emitter(battle, x, party, unit_of(type, 1));
@@ -25,7 +26,7 @@ Entity* FightLane::first_within(FightParty party, Vec2 point, double range) cons
     return nullptr;
 }
 
-bool FightLane::is_any_moving(FightParty party) const {
+bool FightLane::fight_is_any_moving(FightParty party) const {
     return std::any_of(members[party].begin(), members[party].end(), std::mem_fn(&Entity::is_walking));
 }
 
@@ -46,7 +47,7 @@ void FightLane::pick_grade(int grade) {
     if (battle->spawn[name] == 0) return;
     battle->end_grade_hint();
     for (const Ref<FightEntityEmitter>& each : emitters.values) {
-        if (each) each->modify(name);
+        if (each) each->fight_entity_emitter_modify(name);
     }
 }
 

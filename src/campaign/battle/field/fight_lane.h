@@ -13,14 +13,13 @@ class Entity;
 /// One of the three lanes: the units of one type that stand in it, and each party's emitter.
 class FightLane final : public BattleActor {
 public:
-    /// `number` counts from the left.
-    FightLane(Battle& battle, UnitType type, int number);
+    FightLane(Battle& battle, UnitType type);
 
     /// Oldest first.
     std::span<Entity* const> units(FightParty party) const { return members[party]; }
     /// The oldest of a party's units that is no further from the point than `range`.
     Entity* first_within(FightParty party, Vec2 point, double range) const;
-    bool is_any_moving(FightParty party) const;
+    bool fight_is_any_moving(FightParty party) const;
     /// Null when the tables do not know the lane's first grade.
     FightEntityEmitter* emitter(FightParty party) const { return emitters[party].get(); }
 

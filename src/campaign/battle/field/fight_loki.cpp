@@ -6,6 +6,8 @@
 namespace garrison {
 namespace {
 
+constexpr double first_mission_loki = 50;
+constexpr double start_growth = 0.4;
 constexpr double income_per_second = 5;
 constexpr double sabotaged_income = 4.5;
 
@@ -18,7 +20,7 @@ bool tutorial_allows_income() {
 
 FightLoki::FightLoki(int mission_id) {
     visible = false;
-    const double start = round_ext(50 * std::pow(mission_id, 0.4), -1);
+    const double start = round_ext(first_mission_loki * std::pow(mission_id, start_growth), -1);
     _log("FightLoki: mission ", mission_id, " starts with ", start);
     for (const FightParty party : every<FightParty>) loki_of(party) = start;
 }

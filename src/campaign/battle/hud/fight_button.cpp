@@ -33,23 +33,23 @@ FightButton::FightButton(Vec2 position, Battle& battle, UnitType type)
 
 bool FightButton::press_rule(bool family_allows) const {
     const GameGlobals& state = globals();
-    const FightEntityEmitter* emitter = lane().emitter(FightParty::player);
-    if (!emitter || !lane().possible_spawn() || exists<FightGradePicker>()) return false;
+    const FightEntityEmitter* emitter = attached_lane().emitter(FightParty::player);
+    if (!emitter || !attached_lane().possible_spawn() || exists<FightGradePicker>()) return false;
     if (battle->phase() == BattlePhase::grade_hint) return my_type == state.tutorial_units_type;
     const bool step_allows =
         state.tutorial_step == TutorialStep::deploy_units || state.tutorial_step == TutorialStep::win_battle;
     return (state.tutorial ? step_allows : family_allows) && state.game_running &&
-           state.loki_player >= emitter->loki_cost();
+           state.loki_player >= emitter->child_loki_cost();
 }
 
 void FightButton::on_click() {
-    lane().deploy();
+    attached_lane().deploy();
     if (globals().tutorial_step == TutorialStep::deploy_units) tutorial_trigger();
 }
 
 bool FightButton::may_hold() const {
     const bool free_to_play = !globals().tutorial && !popup_open() && battle->phase() != BattlePhase::over;
-    return (free_to_play || battle->phase() == BattlePhase::grade_hint) && lane().possible_spawn();
+    return (free_to_play || battle->phase() == BattlePhase::grade_hint) && attached_lane().possible_spawn();
 }
 
 void FightButton::on_hold() {
@@ -63,17 +63,17 @@ void FightButton::draw_button(Canvas& canvas) const {
         canvas.sprite(sprite::fight_btn_extend_bg, position());
         canvas.sprite(sprite::fight_btn_open, position());
     } else {
-        draw_face(canvas, lane().possible_spawn() ? 0 : empty_frame);
+        draw_face(canvas, attached_lane().possible_spawn() ? 0 : empty_frame);
     }
-    const FightEntityEmitter* emitter = lane().emitter(FightParty::player);
+    const FightEntityEmitter* emitter = attached_lane().emitter(FightParty::player);
     if (!emitter) return;
     const Look offer{.scale = pop_scale(), .alpha = emitter->can_deploy() ? 1 : unavailable_alpha};
-    if (battle->boosters().is_active(BoosterKind::spawn) && lane().possible_spawn()) {
+    if (battle->boosters().is_active(BoosterKind::spawn) && attached_lane().possible_spawn()) {
         for (const Vec2 offset : reserve_offsets) {
             draw_unit_icon(canvas, position() + offset, emitter->child_id(), reserve_scale, offer.alpha);
         }
     }
-    draw_wave_offer(canvas, position(), emitter->child_id(), emitter->loki_cost(), offer);
+    draw_wave_offer(canvas, position(), emitter->child_id(), emitter->child_loki_cost(), offer);
     draw_shade(canvas, emitter->cool_down_left());
 }
 

@@ -19,7 +19,7 @@ private:
     void on_hold() override;
     void draw_button(Canvas& canvas) const override;
 
-    FightLane& lane() const { return battle->lane(my_type); }
+    FightLane& attached_lane() const { return battle->lane(my_type); }
 
     Ref<Battle> battle;
     Ref<Actor> picker;

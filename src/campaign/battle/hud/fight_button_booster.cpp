@@ -19,7 +19,9 @@ constexpr double grade_scale = 0.75;
 FightButtonBooster::FightButtonBooster(Vec2 position, Battle& battle, BoosterKind kind)
     : BattleButton(position, sprite::fight_btn_booster), booster_type(kind), battle(battle) {}
 
-std::optional<BoosterId>& FightButtonBooster::chosen() const { return battle->boosters().chosen[booster_type]; }
+std::optional<BoosterId>& FightButtonBooster::current_booster_id() const {
+    return battle->boosters().current_booster_id[booster_type];
+}
 
 bool FightButtonBooster::other_picker_open() const { return !picker && exists<FightUiBoosterExtension>(); }
 
@@ -30,27 +32,27 @@ bool FightButtonBooster::press_rule(bool /*family_allows*/) const {
 
 void FightButtonBooster::on_click() {
     if (!globals().game_running) return;
-    if (chosen() && booster_stock(*chosen()) > 0) {
-        battle->boosters().activate(*chosen());
+    if (current_booster_id()) {
+        battle->boosters().booster_activate(*current_booster_id());
     } else if (picker) {
         picker->close();
     } else {
-        open_picker();
+        fight_show_booster();
     }
 }
 
 void FightButtonBooster::on_hold() {
-    if (globals().game_running) open_picker();
+    if (globals().game_running) fight_show_booster();
 }
 
-void FightButtonBooster::open_picker() {
-    chosen().reset();
+void FightButtonBooster::fight_show_booster() {
+    current_booster_id().reset();
     if (!exists<FightUiBoosterExtension>()) picker = create<FightUiBoosterExtension>(*battle, booster_type);
 }
 
 void FightButtonBooster::on_step() {
     in_stock = has_booster(booster_type);
-    can_be_pressed = !chosen() || booster_stock(*chosen()) > 0;
+    can_be_pressed = !current_booster_id() || booster_stock(*current_booster_id()) > 0;
     if (in_stock) {
         wobble.step();
     } else {
@@ -66,9 +68,9 @@ void FightButtonBooster::draw_button(Canvas& canvas) const {
     canvas.sprite(sprite::fight_booster, position(),
                   {.frame = booster_icon_frame(booster_type), .scale = icon_scale * size});
     draw_shade(canvas, battle->boosters().share_left(booster_type), swell);
-    if (!chosen() || !can_be_pressed) return;
+    if (!current_booster_id() || !can_be_pressed) return;
     canvas.sprite(sprite::booster_grade, position() + grade_offset * size,
-                  {.frame = grade_of(*chosen()) - 1, .scale = grade_scale});
+                  {.frame = grade_of(*current_booster_id()) - 1, .scale = grade_scale});
 }
 
 } // namespace garrison

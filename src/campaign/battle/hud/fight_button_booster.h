@@ -24,9 +24,9 @@ private:
     void on_step() override;
     void draw_button(Canvas& canvas) const override;
 
-    std::optional<BoosterId>& chosen() const;
+    std::optional<BoosterId>& current_booster_id() const;
     bool other_picker_open() const;
-    void open_picker();
+    void fight_show_booster();
 
     Ref<Battle> battle;
     Ref<FightUiBoosterExtension> picker;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "campaign/battle/battle_actor.h"
-#include "foundation/motion/drag.h"
+#include "campaign/battle/fight_party.h"
 #include "foundation/motion/tween.h"
 
 namespace garrison {
@@ -13,16 +13,24 @@ class FightDrag final : public BattleActor {
 public:
     FightDrag() { visible = false; }
 
+    /// Shows that party's bunker at once.
+    void fight_snap_to_bunker(FightParty party);
     /// Pans to the bunker and has it explode on arrival.
-    void move_to_bunker(FightBunker& bunker);
+    void fight_move_to_bunker(FightBunker& bunker);
 
 private:
+    void on_press_anywhere() override;
+    void on_release_anywhere() override;
     void on_step() override;
     void on_battle_step() override;
 
+    /// How far the field moves down in this frame.
+    double follow_finger();
     void pan();
 
-    InertialDrag drag;
+    std::optional<double> drag_time; ///< When the finger took hold, while it holds.
+    double drag_y = 0;               ///< Trails the finger.
+    double drag_release_amount = 0;  ///< What is left of the glide.
     Ref<FightBunker> loser;
     Tween pan_speed;
 };

@@ -19,7 +19,7 @@ FightGradePicker::FightGradePicker(const FightButton& button, Battle& battle) {
 
 FightButtonExtend::FightButtonExtend(const FightButton& button, Battle& battle, int grade)
     : Btn(button.position(), sprite::fight_btn_extend), my_name(unit_of(button.my_type, grade)), my_parent(button),
-      battle(battle), cost(wave_properties(FightParty::player, my_name).value_or(WaveProperties{}).loki_cost) {
+      battle(battle), cost(fight_emitter_cost(FightParty::player, my_name)) {
     depth = button.depth - 1;
     frame = can_produce() ? 0 : 1;
 }

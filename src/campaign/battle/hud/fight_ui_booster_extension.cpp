@@ -48,7 +48,7 @@ FightUiBoosterExtension::FightUiBoosterExtension(Battle& battle, BoosterKind kin
 
 void FightUiBoosterExtension::choose(BoosterId id) {
     if (booster_stock(id) > 0 || booster_buy(id)) {
-        battle->boosters().chosen[type] = id;
+        battle->boosters().current_booster_id[type] = id;
         return close();
     }
     battle->pause();
