@@ -1,10 +1,6 @@
-#include "app/clip_art.h"
 #include "app/make_game.h"
-#include "app/options.h"
-#include "art/atlas.h"
+#include "app/windowed_options.h"
 #include "foundation/game.h"
-#include "platform/sdl/windowed_platform.h"
-#include "platform/system.h"
 
 #include <CLI/CLI.hpp>
 
@@ -13,19 +9,9 @@
 namespace garrison {
 namespace {
 
-constexpr const char* title = "Deep Garrison";
-
 int play(const Options& options) {
     catch_signals();
-    WindowedPlatform machine({.title = title,
-                              .device = options.device(system_language()),
-                              .data_folder = options.data_folder(),
-                              .save_folder = options.save_dir ? *options.save_dir : user_save_folder(),
-                              .atlas_folder = resource_folder() + "/atlas",
-                              .sound_folder = resource_folder() + "/sounds",
-                              .atlas_pages = atlas_pages,
-                              .verbose = options.verbose,
-                              .clip_art = rewarded_clip});
+    WindowedPlatform machine(windowed_options(options, options.save_dir ? *options.save_dir : user_save_folder()));
     machine.run(*make_game(machine.platform(), std::random_device()()));
     return EXIT_SUCCESS;
 }
@@ -35,7 +21,7 @@ int play(const Options& options) {
 
 int main(int argc, char** argv) {
     using namespace garrison;
-    CLI::App command_line(title);
+    CLI::App command_line(game_title);
     Options options;
     add_options(command_line, options);
     return run_program(command_line, argc, argv, [&] { return play(options); });

@@ -1,7 +1,7 @@
+#include "dev/temporary_folder.h"
 #include "platform/data_folders.h"
 #include "platform/saves/disk_saves.h"
 #include "platform/saves/save_codec.h"
-#include "support/temporary_folder.h"
 
 #include <gmock/gmock.h>
 #include <zlib.h>

@@ -1,7 +1,7 @@
+#include "dev/temporary_folder.h"
 #include "platform/data_folders.h"
 #include "platform/web/curl_web.h"
 #include "platform/web/web_formats.h"
-#include "support/temporary_folder.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>

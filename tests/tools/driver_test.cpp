@@ -1,7 +1,7 @@
 #include "dev/driver.h"
 #include "dev/headless_game.h"
+#include "dev/temporary_folder.h"
 #include "platform/data_folders.h"
-#include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

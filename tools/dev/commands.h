@@ -20,6 +20,7 @@ struct WorkshopOptions {
     Options game;
     std::uint64_t seed = 1;
     double now = HeadlessOptions{}.start_time.unix_seconds();
+    bool with_window = false; ///< For the benchmark.
 };
 
 struct TourOptions {
@@ -30,6 +31,7 @@ struct TourOptions {
 // One function and one file for each command. The result is the exit code.
 
 int run_drive(const WorkshopOptions& options);
+int run_bench(const WorkshopOptions& options);
 int run_check_data(const WorkshopOptions& options);
 int run_campaign(const WorkshopOptions& options, const CampaignOptions& campaign);
 void add_campaign_options(CLI::App& command, CampaignOptions& campaign);

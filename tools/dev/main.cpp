@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
     };
     add_command("drive", run_drive, "Plays the commands on stdin and answers each with a line of JSON");
     add_command("check-data", run_check_data, "Names file and line of every fault in the tables, maps and texts");
+    add_command("bench", run_bench, "Measures frames and memory against their budgets; use the release build")
+        ->add_flag("--window", options.with_window, "Also measure the window and the launch, which needs a display");
 
     CampaignOptions campaign;
     CLI::App* campaign_command = add_command(

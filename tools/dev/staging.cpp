@@ -79,12 +79,13 @@ int bed_count() {
 /// The kind to build next. Past the copies that the tables allow, it goes on with the rarest kinds.
 const FloorRow* next_floor(const Staging& staging) {
     const bool needs_beds = bed_count() < staging.officers;
-    const auto rank = [needs_beds](const FloorRow& row) {
+    const auto rank = [&](const FloorRow& row) {
         const BuildingIdentifier kind = row.building_identifier;
         const int built = level_get_count(kind);
         const bool locked = level_get_level_available(kind).value_or(max_player_level + 1) > player_level();
         const int beds = needs_beds && is_home(kind) ? floor_kind(kind).places : 0;
-        return std::tuple(locked || kind == BuildingIdentifier::storage, built > 0, -beds,
+        const bool urgent = built == 0 || (staging.homes_first && beds > 0);
+        return std::tuple(locked || kind == BuildingIdentifier::storage, !urgent, -beds,
                           built >= level_get_max_count(kind), built);
     };
     return &*std::ranges::min_element(tables().floors, {}, rank);

@@ -13,7 +13,8 @@ struct Staging {
     int floors = 30;
     /// Without the teachers. All are housed, as far as the beds go, and work where there is room.
     int officers = 80;
-    int conquests = 30; ///< The missions up to this one are won.
+    bool homes_first = false; ///< Beds for all come before one floor of each kind.
+    int conquests = 30;       ///< The missions up to this one are won.
     int coins = 500'000;
     int premium = 500;
     int units = 36;   ///< In storage, of each grade of each unit and rocket.

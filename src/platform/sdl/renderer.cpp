@@ -1,7 +1,6 @@
 #include "platform/sdl/renderer.h"
 
 #include "platform/render/atlas_page.h"
-#include "platform/render/letterbox.h"
 
 namespace garrison {
 namespace {
@@ -55,11 +54,15 @@ bool Renderer::upload(TextureId id, const Bitmap& bitmap) {
     return true;
 }
 
-void Renderer::present(const DrawList& list) {
+Letterbox Renderer::letterbox() const {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer.get(), &width, &height);
-    const Letterbox box(logical_size, {static_cast<double>(width), static_cast<double>(height)});
+    return {logical_size, {static_cast<double>(width), static_cast<double>(height)}};
+}
+
+void Renderer::present(const DrawList& list) {
+    const Letterbox box = letterbox();
     const SDL_Rect viewport = to_pixels(box.area, 1);
 
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
@@ -74,8 +77,14 @@ void Renderer::draw_batch(const DrawList& list, const DrawList::Batch& batch, fl
     const auto found = textures.find(batch.texture);
     const SDL_Rect clip = to_pixels(batch.clip.value_or(Rect{}), scale);
     if (found == textures.end() || batch.index_count == 0 || (batch.clip && SDL_RectEmpty(&clip))) return;
-    const Texture& texture = found->second;
+    convert(list, batch, scale, geometry);
+    SDL_RenderSetClipRect(renderer.get(), batch.clip ? &clip : nullptr);
+    geometry.submit(*renderer, *found->second.handle, batch.blend);
+}
 
+void Renderer::convert(const DrawList& list, const DrawList::Batch& batch, float scale, Geometry& result) const {
+    const Texture& texture = textures.at(batch.texture);
+    auto& [vertices, indices] = result;
     // SDL checks every vertex it is given, so it gets only those of this batch.
     const auto used = std::span(list.indices).subspan(batch.first_index, batch.index_count);
     const auto [first, last] = std::ranges::minmax(used);
@@ -88,12 +97,12 @@ void Renderer::draw_batch(const DrawList& list, const DrawList::Batch& batch, fl
              {vertex.red, vertex.green, vertex.blue, vertex.alpha},
              {std::clamp(vertex.u / texture.width, 0.0F, 1.0F), std::clamp(vertex.v / texture.height, 0.0F, 1.0F)}});
     }
+}
 
-    SDL_RenderSetClipRect(renderer.get(), batch.clip ? &clip : nullptr);
-    SDL_SetTextureBlendMode(texture.handle.get(),
-                            batch.blend == Blend::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer.get(), texture.handle.get(), vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+void Renderer::Geometry::submit(SDL_Renderer& renderer, SDL_Texture& texture, Blend blend) const {
+    SDL_SetTextureBlendMode(&texture, blend == Blend::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(&renderer, &texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
 }
 
 } // namespace garrison

@@ -2,6 +2,7 @@
 
 #include "engine/draw_list.h"
 #include "platform/render/bitmap.h"
+#include "platform/render/letterbox.h"
 #include "platform/sdl/sdl_handle.h"
 
 #include <map>
@@ -11,6 +12,14 @@ namespace garrison {
 /// Shows draw lists in a window, letterboxed, with one draw call a batch.
 class Renderer {
 public:
+    /// One batch in SDL's terms.
+    struct Geometry {
+        void submit(SDL_Renderer& renderer, SDL_Texture& texture, Blend blend) const;
+
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    };
+
     /// Throws when the window cannot be drawn in.
     Renderer(SDL_Window& window, Vec2 logical_size);
 
@@ -21,6 +30,9 @@ public:
     /// Waits for the display's next refresh where the driver can.
     void present(const DrawList& list);
 
+    Letterbox letterbox() const;
+    /// The batch must have triangles and a texture that was uploaded.
+    void convert(const DrawList& list, const DrawList::Batch& batch, float scale, Geometry& result) const;
     SDL_Renderer& native() { return *renderer; }
     SDL_Texture& native(TextureId id) { return *textures.at(id).handle; }
 
@@ -40,9 +52,7 @@ private:
     SdlHandle<SDL_Renderer, SDL_DestroyRenderer> renderer;
     Vec2 logical_size;
     std::map<TextureId, Texture> textures;
-    // One batch in SDL's terms; kept to spare the allocations.
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
+    Geometry geometry; ///< Kept to spare the allocations.
 };
 
 } // namespace garrison

@@ -45,6 +45,8 @@ struct WindowedPlatform::Services {
 
 WindowedPlatform::WindowedPlatform(const WindowedOptions& options)
     : device(options.device), atlas_pages(options.atlas_pages), services(std::make_unique<Services>(options)) {
+    // Every start waits for these sounds, which are decoded in the background while the art is loaded.
+    for (const AudioGroup group : {AudioGroup::music, AudioGroup::actions}) services->audio.load(group);
     services->renderer.load_atlas(options.atlas_folder, atlas_pages);
 }
 
