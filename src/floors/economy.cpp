@@ -1,6 +1,5 @@
 #include "floors/economy.h"
 
-#include "engine/log.h"
 #include "foundation/ports/bunker_port.h"
 #include "foundation/ports/progress_port.h"
 #include "foundation/saves/io.h"

@@ -4,7 +4,6 @@
 #include "engine/world.h"
 #include "foundation/layout.h"
 #include "foundation/saves/io.h"
-#include "foundation/widgets/drawing.h"
 #include "foundation/widgets/layers.h"
 #include "officers/arrivals.h"
 #include "officers/arrivals_panel.h"
