@@ -3,6 +3,7 @@
 #include "floors/slots/espionage.h"
 #include "floors/slots/production.h"
 #include "floors/slots/research.h"
+#include "floors/slots/research_factors.h"
 #include "floors/slots/slots.h"
 #include "floors/slots/training.h"
 #include "floors/storage.h"
@@ -172,6 +173,16 @@ TEST_F(Slots, ResearchTakesTwiceAsLongAloneAndStopsAtTheTopLevel) {
     }
     EXPECT_EQ(io_int(Section::research, "tank_1"), max_research_level);
     EXPECT_EQ(research_level(SupplyResource::energy), 1);
+}
+
+TEST_F(Slots, BothSidesValuesAreSharesOfThePlayersTopLevel) {
+    using enum UnitName;
+    EXPECT_DOUBLE_EQ(research_get_unit_property_factor(FightParty::player, tank_1, UnitProperty::health, 2),
+                     120.0 / 200);
+    EXPECT_DOUBLE_EQ(research_get_unit_property_factor(FightParty::alien, tank_1, UnitProperty::force, 2), 12.0 / 30);
+    EXPECT_EQ(research_get_unit_property_factor(FightParty::alien, tank_1, UnitProperty::force, 10), 1);
+    EXPECT_DOUBLE_EQ(research_get_factor_unit(tank_1, 1), (0.4 - 0.1) / (0.4 + 0.1));
+    EXPECT_DOUBLE_EQ(research_get_factor_unit(rocket_1, 1), 50.0 / 4);
 }
 
 TEST_F(Slots, EachTeacherTakesTwoPupilsUpToTheResearchLevel) {

@@ -44,7 +44,7 @@ JobRow::JobRow(BunkerLevel& floor, JobOffer offer, double height, double top)
 SlotState JobRow::state() const { return level_get_state(floor(), offer.slot); }
 
 double JobRow::shown_time() const {
-    if (state() == SlotState::idle) return duration;
+    if (state() != SlotState::processing) return duration;
     return std::round(std::lerp(old_time, level_get_time_remaining(floor(), offer.slot), time_easing.eased()));
 }
 

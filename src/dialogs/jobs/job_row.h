@@ -15,7 +15,7 @@ public:
 
     BunkerLevel& floor() const { return *my_level; }
     SlotState state() const;
-    /// The seconds left of a running job, or how long the next would take.
+    /// The seconds left of a running job, otherwise its `duration`.
     double shown_time() const;
     /// Lets a running job's time glide there from another value.
     void ease_time_from(double seconds);
