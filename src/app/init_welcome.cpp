@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "foundation/globals.h"
+#include "foundation/motion/tween.h"
 #include "foundation/ports/bunker_port.h"
 #include "foundation/saves/statistics.h"
 #include "foundation/settings/btn_link.h"
@@ -15,6 +16,7 @@ namespace garrison {
 namespace {
 
 constexpr int backdrop_depth = 10;
+constexpr int loading_delay = 2;    ///< Frames, so that the picture is seen before the work begins.
 constexpr double bar_drop = 0.3175; ///< Below the centre, as a share of the picture's height.
 constexpr Vec2 bar_in_housing{25, 9};
 constexpr double bar_easing = 0.15;
@@ -26,7 +28,7 @@ InitWelcome::InitWelcome() : Actor(screen_centre(), sprite::welcome_back), load_
     depth = backdrop_depth;
     if (!exists<OsObserver>()) {
         create<OsObserver>(bar_centre());
-        loading.start(2);
+        loading.start(loading_delay);
     }
     create_legal_links();
     show_status_bar(false);
@@ -38,6 +40,7 @@ void InitWelcome::load() {
         load_step = static_cast<LoadingStep>(static_cast<int>(load_step) + 1);
         step_started = false;
     }
+    _log(static_cast<int>(load_step));
     if (load_step == LoadingStep::done) {
         finish_loading();
     } else {
@@ -53,8 +56,7 @@ void InitWelcome::finish_loading() {
 
 void InitWelcome::on_step() {
     const double progress = static_cast<double>(load_step) / static_cast<double>(LoadingStep::done);
-    d_progress = std::lerp(d_progress, progress, bar_easing);
-    if (std::abs(progress - d_progress) < bar_snap) d_progress = progress;
+    approach(d_progress, progress, bar_easing, bar_snap);
 }
 
 Vec2 InitWelcome::bar_centre() const { return {x, y + bar_drop * height()}; }

@@ -14,6 +14,7 @@
 #include "progression/level_up/promotion.h"
 #include "progression/quests/quest_handler.h"
 #include "progression/shop/shop_handler.h"
+#include "progression/tutorial/tutorial_in_between.h"
 #include "progression/tutorial/tutorials.h"
 
 namespace garrison {
@@ -63,9 +64,22 @@ void loader_perform_step(LoadingStep step) {
 }
 
 bool loader_performed_last_step(LoadingStep step) {
-    if (step != LoadingStep::sound) return step != LoadingStep::done;
-    const SoundManager* sound = first<SoundManager>();
-    return sound && sound->loaded();
+    switch (step) {
+    case LoadingStep::language: return !userLang().empty();
+    case LoadingStep::savefiles: return exists<HandlerIo>();
+    case LoadingStep::first_spare:
+    case LoadingStep::second_spare: return true;
+    case LoadingStep::balancing: return tables().loaded;
+    case LoadingStep::quests: return exists<QuestHandler>();
+    case LoadingStep::shop: return exists<ShopHandler>();
+    case LoadingStep::achievements: return exists<AchievementObserver>();
+    case LoadingStep::tutorial: return exists<TutorialInBetween>();
+    case LoadingStep::unlocked_items: return exists<UnlockManager>();
+    case LoadingStep::sound: return exists<SoundManager>() && first<SoundManager>()->loaded();
+    case LoadingStep::done: break;
+    }
+    _log("loader_performed_last_step: unknown loading step! ", static_cast<int>(step));
+    return false;
 }
 
 } // namespace garrison

@@ -12,6 +12,8 @@
 #include "dialogs/floor_dialogs.h"
 #include "foundation/globals.h"
 #include "foundation/ports/ports.h"
+#include "foundation/settings/settings.h"
+#include "foundation/text/lang.h"
 #include "progression/achievements/init_achievements.h"
 #include "progression/ads/house_ad_control.h"
 #include "progression/level_up/init_level_up.h"
@@ -44,7 +46,10 @@ void populate(Screen screen) {
     case Screen::shop: create<InitShop>(); break;
     case Screen::house_ad: create<HouseAdControl>(); break;
 
-    case Screen::settings: break;
+    case Screen::settings:
+        create<Init>(lang("view_settings"));
+        create<Settings>();
+        break;
     }
 }
 

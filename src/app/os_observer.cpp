@@ -3,6 +3,7 @@
 #include "art/fonts.h"
 #include "art/title.h"
 #include "engine/log.h"
+#include "foundation/buttons/pressable.h"
 #include "foundation/globals.h"
 #include "foundation/ports/battle_port.h"
 #include "foundation/ports/tutorial_port.h"
@@ -11,11 +12,11 @@
 #include "foundation/screens/room_transition.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/text/lang.h"
+#include "foundation/widgets/drawing.h"
 
 namespace garrison {
 namespace {
 
-constexpr double pressed_shade = 0.3;
 constexpr double text_share = 0.7; ///< Of the sign's width.
 
 } // namespace
@@ -49,7 +50,7 @@ void OsObserver::handle_system_pause() {
 }
 
 void OsObserver::on_release_anywhere() {
-    if (pressed && art_box().contains(pointer())) start_playing();
+    if (pressed && mouse_hit_object(*this)) start_playing();
     was_paused = pressed = false;
 }
 
@@ -74,7 +75,7 @@ void OsObserver::on_draw(Canvas& canvas) const {
     Actor::on_draw(canvas);
     canvas.text(lang("ui_tap_to_start"), position(), font::bunker_header,
                 {.scale = scale.x, .max_width = width() * text_share, .shadow = 2});
-    if (pressed) canvas.sprite(*art, position(), {.scale = scale, .tint = black, .alpha = pressed_shade});
+    if (pressed) canvas.sprite(*art, position(), pressed_look(look()));
 }
 
 } // namespace garrison

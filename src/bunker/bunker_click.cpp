@@ -12,9 +12,8 @@
 namespace garrison {
 namespace {
 
-// How far the finger may stray before its press no longer counts as a tap.
-constexpr double officer_tap_reach = 8;
-constexpr double floor_tap_reach = 25;
+/// An officer is a small target among the floors, so even a short drag is no tap on it.
+constexpr double officer_tap_tolerance = 8;
 
 bool may_scroll() {
     const GameGlobals& state = globals();
@@ -33,6 +32,7 @@ void unpress() {
 } // namespace
 
 void BunkerClick::on_end_step() {
+    if (!globals().initialized_bunker) return;
     globals().drag_bunker = false;
     if (may_scroll()) {
         scroll();
@@ -50,13 +50,13 @@ void BunkerClick::scroll() {
     scroll_floors_to(before - movement);
     if (view_top() == before && !drag.dragging()) drag.stop();
 
-    if (drag.travel() > officer_tap_reach) unpress<BunkerOfficer>();
-    if (drag.travel() > floor_tap_reach) {
+    if (drag.travel() > officer_tap_tolerance) unpress<BunkerOfficer>();
+    if (drag.travel() > tap_tolerance) {
         globals().drag_bunker = true;
         level_unpress();
         unpress<BtnLevel, BunkerCommand>();
     }
-    for (BunkerUiNavigation& bar : all<BunkerUiNavigation>()) bar.follow_middle_floor();
+    for (BunkerUiNavigation& bar : all<BunkerUiNavigation>()) bar.level_navigation_switch_site();
 }
 
 } // namespace garrison

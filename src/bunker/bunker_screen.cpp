@@ -2,18 +2,16 @@
 
 #include "bunker/bunker_click.h"
 #include "bunker/floor_window.h"
-#include "bunker/hud/bunker_ui_qa.h"
 #include "bunker/hud/navigation.h"
 #include "bunker/hud/status_bar.h"
 #include "bunker/hud/ui_one_plus.h"
 #include "bunker/hud/ui_reward_item.h"
-#include "bunker/info_once.h"
 #include "bunker/init_bunker.h"
+#include "engine/log.h"
+#include "engine/runtime.h"
 #include "floors/floor_stack.h"
 #include "foundation/globals.h"
-#include "foundation/layout.h"
 #include "foundation/ports/dialog_port.h"
-#include "officers/next_officer_button.h"
 
 namespace garrison {
 
@@ -42,16 +40,6 @@ void BunkerScreen::show_last_level() {
     for (InitBunker& bunker : all<InitBunker>()) bunker.show_last_level = true;
 }
 
-void BunkerScreen::show_dismiss_info() { show_info_once("showed_dismiss_officers", "info_dismiss_officers"); }
-
-void BunkerScreen::level_navigation_update() {
-    auto* bar = first<BunkerUiNavigation>();
-    if (!bar) return;
-    bar->update();
-    for (BunkerUiNextOfficer& widget : all<BunkerUiNextOfficer>()) widget.place_beside(*bar);
-    for (BunkerUiQa& shortcut : all<BunkerUiQa>()) shortcut.update_qa_button(*bar);
-}
-
 void BunkerScreen::level_navigation_refresh() {
     for (BunkerUiNavigation& bar : all<BunkerUiNavigation>()) bar.rebuild();
 }
@@ -61,16 +49,12 @@ void BunkerScreen::show_status_bar(bool visible) {
     level_navigation_update();
 }
 
-bool BunkerScreen::status_bar_visible() const {
-    const auto* bar = first<BunkerStatusBar>();
-    return bar && bar->visible;
-}
-
 void BunkerScreen::bunker_status_bar_refresh() {
     for (BunkerStatusBar& bar : all<BunkerStatusBar>()) bar.reload_status_bar();
 }
 
 void BunkerScreen::statusbar_wobble(SupplyResource resource) {
+    _log("statusbar_wobble: ", spelling(resource));
     for (BunkerStatusBar& bar : all<BunkerStatusBar>()) bar.wobble(resource);
 }
 
@@ -79,5 +63,10 @@ void BunkerScreen::show_reward_item(Vec2 position, RewardKind kind, double secon
 }
 
 void BunkerScreen::ui_show_one_plus(Vec2 position, const Gain& gain) { create<UiOnePlus>(position, gain); }
+
+void BunkerScreen::ui_show_one_plus_destination(Vec2 position, const Gain& gain, SupplyResource destination,
+                                                int steps) {
+    create<UiOnePlus>(position, gain).fly_to(destination, steps);
+}
 
 } // namespace garrison

@@ -49,7 +49,7 @@ void levels_display() {
     const std::optional<int> middle = middle_floor_number();
     if (!middle || globals().current_view != BunkerView::floors) return;
     const FloorSpan window{*middle - floors_shown_above, *middle + floors_shown_below + 1};
-    for (const auto& floor : levels()) floor->set_visible(window.contains(floor->my_floor_number));
+    for (const auto& floor : levels()) level_visible_set(*floor, window.contains(floor->my_floor_number));
 }
 
 void show_bunker(bool visible) {
@@ -57,7 +57,7 @@ void show_bunker(bool visible) {
     set_all_visible<UiEdges>(!visible);
     for (BunkerCommand& command : all<BunkerCommand>()) command.set_visible(visible);
     for (BunkerUiNavigation& bar : all<BunkerUiNavigation>()) bar.collapse();
-    for (const auto& floor : levels()) floor->set_visible(visible);
+    for (const auto& floor : levels()) level_visible_set(*floor, visible);
     levels_display();
 }
 

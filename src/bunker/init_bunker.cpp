@@ -4,18 +4,22 @@
 #include "art/ui.h"
 #include "bunker/set_up_steps.h"
 #include "engine/log.h"
+#include "engine/runtime.h"
+#include "floors/building.h"
 #include "floors/bunker_files.h"
 #include "floors/bunker_level.h"
 #include "floors/floor_stack.h"
+#include "floors/rent.h"
+#include "floors/slots/slots.h"
 #include "floors/storage.h"
 #include "foundation/globals.h"
-#include "foundation/layout.h"
 #include "foundation/ports/bunker_port.h"
 #include "foundation/ports/progress_port.h"
 #include "foundation/screens/room_transition.h"
 #include "foundation/sound/sound.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/lang.h"
+#include "foundation/util/debug.h"
 #include "foundation/widgets/drawing.h"
 #include "foundation/widgets/layers.h"
 #include "foundation/widgets/ui_edges.h"
@@ -23,11 +27,8 @@
 namespace garrison {
 namespace {
 
-/// Every floor works once a second. The kinds of work are spread over the second's first frames.
-int tick_frame(Work work) {
-    if (work == Work::none) return 0;
-    return work == Work::training || work == Work::espionage ? 2 : 1;
-}
+constexpr double steps_per_dot = 3;
+constexpr double text_scale = 1.1;
 
 /// Debugging: a grade's digit held with T, F, S or R stores one such unit.
 void store_unit_by_keys() {
@@ -53,26 +54,24 @@ InitBunker::InitBunker() : walls(create<UiEdges>()) {
     loading.start();
 }
 
-void InitBunker::write_save_files() {
-    if (load_step < steps_until_loaded) return;
+void InitBunker::save_bunker() {
     set_sleepers_active(true);
-    officers_save();
-    levels_save();
+    if (load_step > officers_step) officers_save();
+    if (load_step > floors_step) levels_save();
     set_sleepers_active(false);
 }
 
 void InitBunker::run_load_step() {
-    set_sleepers_active(true);
-    sleepers.clear();
+    wake_screen();
     const DateTime start = now();
     set_up_steps()[static_cast<std::size_t>(load_step)]();
-    _log("performed step ", load_step, " in ", round_to_int(1000 * seconds_between(start, now())), "ms");
-    if (++load_step == std::ssize(set_up_steps())) return finish_set_up();
+    _log("performed step ", load_step, " in ", milliseconds_since(start), "ms");
     put_screen_to_sleep();
-    loading.start();
+    (++load_step < std::ssize(set_up_steps()) ? loading : finishing).start();
 }
 
 void InitBunker::finish_set_up() {
+    wake_screen();
     globals().initialized_bunker = true;
     show_view(BunkerView::floors);
     play_sound(SoundId::screen_open, 2);
@@ -85,6 +84,11 @@ void InitBunker::put_screen_to_sleep() {
     set_sleepers_active(false);
 }
 
+void InitBunker::wake_screen() {
+    set_sleepers_active(true);
+    sleepers.clear();
+}
+
 void InitBunker::set_sleepers_active(bool awake) {
     for (const Ref<Actor>& actor : sleepers) {
         if (actor) actor->active = awake;
@@ -94,10 +98,36 @@ void InitBunker::set_sleepers_active(bool awake) {
 void InitBunker::on_step() {
     if (!globals().initialized_bunker) return;
     if (!globals().tutorial) show_news();
-    for (const auto& floor : levels()) {
-        if (tick_frame(floor->kind().work) == frame_of_second) floor->tick();
+    tick_floors();
+}
+
+void InitBunker::tick_floors() {
+    for (Timer* timer :
+         {&timer_build, &timer_rent, &timer_produce, &timer_research, &timer_educate, &timer_espionage}) {
+        timer->step();
     }
-    frame_of_second = (frame_of_second + 1) % frame_rate;
+    for (const auto& floor : levels()) {
+        if (timer_build.fired) level_process_build(*floor);
+        if (timer_rent.fired) level_process_rent(*floor);
+        if (slots_due(floor->kind().work)) level_process_slots(*floor);
+    }
+}
+
+bool InitBunker::slots_due(Work work) const {
+    switch (work) {
+    case Work::production:
+    case Work::supply: return timer_produce.fired;
+    case Work::research: return timer_research.fired;
+    case Work::training: return timer_educate.fired;
+    case Work::espionage: return timer_espionage.fired;
+    case Work::none: break;
+    }
+    return false;
+}
+
+void InitBunker::Timer::step() {
+    fired = --frames_left == 0;
+    if (fired) frames_left = frame_rate;
 }
 
 void InitBunker::show_news() {
@@ -114,9 +144,8 @@ void InitBunker::on_key(Key key) {
 
 void InitBunker::on_draw_end(Canvas& canvas) const {
     if (globals().initialized_bunker) return;
-    const std::string dots(static_cast<std::size_t>(round_to_int(load_step / 3.0)), '.');
+    const std::string dots(static_cast<std::size_t>(round_to_int(load_step / steps_per_dot)), '.');
     const std::string words = lang("ui_building_bunker");
-    constexpr double text_scale = 1.1;
     // The words stand still while the dots grow.
     const Vec2 start = screen_centre() - Vec2{font::bunker_small.width(words) * text_scale / 2, 0};
     draw_veil(canvas, 1);

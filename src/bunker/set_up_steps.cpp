@@ -23,50 +23,58 @@
 namespace garrison {
 namespace {
 
+void log_absence() {
+    if (!globals().has_left_bunker) return;
+    const DateTime left = io_time(Section::time, "bunker_left", now());
+    _log("bunker left at ", left.days, ", TIME_PASSED = ", round_to_int(seconds_between(left, now())));
+}
+
+void make_status_bar() {
+    if (!exists<BunkerStatusBar>()) create<BunkerStatusBar>();
+    first<BunkerStatusBar>()->reload_status_bar();
+}
+
 void load_floors() {
     create<BunkerBackdrop>();
     create<BunkerCommand>();
     create<BunkerLift>();
     levels_load();
+}
+
+void finish_stack() {
+    create<BunkerLevelAdd>();
+    create<BunkerLevelSort>();
     achievement_reset(AchievementType::build_floors, true);
     achievement_add(AchievementType::build_floors, level_count());
 }
 
-void log_absence() {
-    if (!globals().has_left_bunker) return;
-    const DateTime left = io_time(Section::time, "bunker_left", now());
-    _log("bunker left at ", left.days, ", ", round_to_int(seconds_between(left, now())), " seconds ago");
-}
-
-void make_floor_buttons() {
-    create<BunkerLevelAdd>();
-    create<BunkerLevelSort>();
-}
-
-void make_scrolling() {
-    create<BunkerClick>();
-    create<UiCollectable>();
-}
-
-void make_hud() {
-    if (!exists<BunkerStatusBar>()) create<BunkerStatusBar>();
-    first<BunkerStatusBar>()->reload_status_bar();
+void make_overlays() {
     create<BunkerUiNavigation>();
     create<BunkerUiNextOfficer>();
     create<BunkerUiQa>();
 }
 
-constexpr std::array<SetUpStep, 9> steps{officers_load,
-                                         load_floors,
-                                         log_absence,
-                                         make_floor_buttons,
-                                         officers_assign_to_levels,
-                                         [] { create<BunkerSpawnManager>(); },
-                                         make_scrolling,
-                                         make_hud,
-                                         [] { create<BunkerSupplyHandler>(); }};
+template <class T>
+void make() {
+    create<T>();
+}
 
-static_assert(steps[steps_until_loaded - 1] == load_floors);
+void spare_step() {}
+
+constexpr std::array<SetUpStep, 13> steps{make<BunkerClick>,
+                                          log_absence,
+                                          make_status_bar,
+                                          officers_load,
+                                          load_floors,
+                                          finish_stack,
+                                          officers_assign_to_levels,
+                                          make<BunkerSpawnManager>,
+                                          spare_step,
+                                          make<UiCollectable>,
+                                          make_overlays,
+                                          spare_step,
+                                          make<BunkerSupplyHandler>};
+static_assert(steps[officers_step] == officers_load && steps[floors_step] == load_floors);
 
 } // namespace
 

@@ -51,7 +51,7 @@ void FloorDialogs::refresh_dialog(BunkerView view) {
 }
 
 void FloorDialogs::refresh_storage_tabs() {
-    for (BunkerUiStorageTab& tab : all<BunkerUiStorageTab>()) tab.slide_rows_in();
+    for (BunkerUiStorageTab& tab : all<BunkerUiStorageTab>()) tab.activate_tab();
 }
 
 } // namespace garrison

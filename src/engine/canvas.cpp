@@ -11,11 +11,6 @@ namespace {
 
 constexpr Vec2 plain_texel{DrawList::white_texel, DrawList::white_texel};
 
-std::array<Vec2, 4> corners_of(Rect area) {
-    return {
-        {{area.left, area.top}, {area.right(), area.top}, {area.right(), area.bottom()}, {area.left, area.bottom()}}};
-}
-
 Rect bounds_of(std::span<const Vec2> points) {
     Vec2 low = points.front();
     Vec2 high = low;
@@ -69,6 +64,11 @@ double share(Align align) {
 }
 
 } // namespace
+
+std::array<Vec2, 4> corners_of(Rect area) {
+    return {
+        {{area.left, area.top}, {area.right(), area.top}, {area.right(), area.bottom()}, {area.left, area.bottom()}}};
+}
 
 std::vector<Vec2> rounded_corners(Rect area, double radius) {
     radius = std::min({radius, area.width / 2, area.height / 2});

@@ -3,6 +3,7 @@
 #include "engine/colour.h"
 #include "engine/draw_list.h"
 
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -108,7 +109,8 @@ private:
     std::optional<Rect> clip;
 };
 
-/// The corners of a rounded rectangle, for Canvas::polygon and Canvas::outline.
+// For Canvas::polygon and Canvas::outline: clockwise from the top left.
+std::array<Vec2, 4> corners_of(Rect area);
 std::vector<Vec2> rounded_corners(Rect area, double radius);
 
 } // namespace garrison

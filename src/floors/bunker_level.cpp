@@ -54,7 +54,7 @@ BunkerLevel::BunkerLevel(FloorRecord record, int floor_number)
     if (building_category() == FloorCategory::appartement) btn_rent = create_child<BtnLevelRent>(*this, *this);
     if (building_category() == FloorCategory::storage) level_init_storage(*this, second_id);
     if (!build_finished) btn_build_end = create_child<BtnLevelBuildEnd>(*this, *this);
-    set_visible(globals().current_view == BunkerView::floors);
+    level_visible_set(*this, globals().current_view == BunkerView::floors);
 }
 
 bool BunkerLevel::has_ready_slot() const {
@@ -98,11 +98,6 @@ void BunkerLevel::open_teacher_hint() {
     caller() = *this;
     globals().tutorial_teacher = true;
     show_view(BunkerView::education);
-}
-
-void BunkerLevel::set_visible(bool shown) {
-    visible = shown;
-    refresh_buttons();
 }
 
 void BunkerLevel::refresh_buttons() {
@@ -184,6 +179,11 @@ void BunkerLevel::draw_lift_mark(Canvas& canvas) const {
 double BunkerLevel::shade() const {
     const double refused = lift_passenger() && !level_can_goto(*this) ? refused_shade : 0;
     return pressed ? refused + (1 - refused) * pressed_shade : refused;
+}
+
+void level_visible_set(BunkerLevel& floor, bool shown) {
+    floor.visible = shown;
+    floor.refresh_buttons();
 }
 
 } // namespace garrison

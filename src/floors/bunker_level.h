@@ -30,8 +30,6 @@ public:
     /// Opens the training dialog with its hint at hiring a teacher.
     void open_teacher_hint();
 
-    /// Shows or hides it with its buttons. Its officers follow by themselves.
-    void set_visible(bool shown);
     /// Shows the buttons that have something to show.
     void refresh_buttons();
 
@@ -60,5 +58,8 @@ private:
     Ref<BtnLevelRent> btn_rent;
     Ref<BtnLevelBuildEnd> btn_build_end;
 };
+
+/// Shows or hides a floor with its buttons. Its officers follow by themselves.
+void level_visible_set(BunkerLevel& floor, bool shown);
 
 } // namespace garrison

@@ -28,11 +28,7 @@ struct GameGlobals {
     bool has_left_bunker = false;
     bool drag_bunker = false; ///< The floors are being dragged in this frame.
     bool drag_bunker_enabled = true;
-
-    // Officers and the lift
-    bool officer_selected = false;  ///< An officer waits for the lift or rides it.
-    bool lift_goal_pressed = false; ///< The ride's destination has been chosen.
-    std::string officer_to_extend;  ///< Whose living-floor panel was opened from a work slot; empty for nobody.
+    std::string officer_to_extend; ///< Whose living-floor panel was opened from a work slot; empty for nobody.
 
     // The tutorial and the introductions
     bool tutorial = false;           ///< The main tutorial or an introduction runs.

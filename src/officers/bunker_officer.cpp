@@ -9,6 +9,7 @@
 #include "foundation/buttons/hud_overlay.h"
 #include "foundation/globals.h"
 #include "foundation/layout.h"
+#include "foundation/modals/info.h"
 #include "foundation/modals/popup.h"
 #include "foundation/motion/tween.h"
 #include "foundation/ports/bunker_port.h"
@@ -55,6 +56,8 @@ State officer_animation_state_get_next(const OfficerRecord& officer) {
     }
     return State::dismissed;
 }
+
+void show_dismiss_info() { show_info_once("showed_dismiss_officers", "info_dismiss_officers"); }
 
 } // namespace
 
@@ -111,7 +114,7 @@ void BunkerOfficer::on_begin_step() {
     case State::wait_for_lift: wait_for_lift(*lift); break;
     case State::walk_to_lift: walk_to_lift(*lift); break;
     case State::stay_in_lift:
-        if (lift->reached_goal()) advance();
+        if (lift_reached_goal()) advance();
         break;
     case State::enter_level: enter_level(*lift); break;
     case State::breath:
@@ -173,7 +176,7 @@ void BunkerOfficer::wait_for_lift(BunkerLift& lift) {
         if (officer_selected() || !level_is_lobby_empty()) return;
         staff().officer_active = staff().officer_new = *this;
     }
-    lift.move_to_floor(current_floor);
+    lift_move_to_floor(current_floor);
     advance();
 }
 
@@ -183,7 +186,7 @@ void BunkerOfficer::walk_to_lift(BunkerLift& lift) {
         skeleton.play(squeeze);
         skeleton.hold_at(squeezed_frame);
     }
-    if (arrived && !lift.is_moving()) board(lift);
+    if (arrived && !lift_is_moving()) board(lift);
 }
 
 void BunkerOfficer::board(BunkerLift& lift) {

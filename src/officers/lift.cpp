@@ -30,22 +30,14 @@ BunkerLift::BunkerLift() : Actor({column_left() + sprite::lift.width, command_ce
     depth = floor_depth::lift;
 }
 
-void BunkerLift::move_to_floor(int floor_number) {
-    if (floor_number != no_floor && (!level_find(floor_number) || (!rider && !officer_selected()))) return;
-    target = floor_number;
-    move_to_y = floor_number == no_floor ? command_centre_y : floor_y(floor_number);
-}
-
 void BunkerLift::deliver_to(int floor_number) {
-    move_to_floor(floor_number);
-    goal_pressed = true;
+    lift_move_to_floor(floor_number);
+    lift_goal_pressed = true;
 }
-
-bool BunkerLift::reached_goal() { return !is_moving() && std::exchange(goal_pressed, false); }
 
 void BunkerLift::carry(Ref<BunkerOfficer> officer) {
     rider = std::move(officer);
-    goal_pressed = false;
+    lift_goal_pressed = false;
 }
 
 void BunkerLift::on_end_step() {
@@ -71,6 +63,17 @@ BunkerOfficer* lift_passenger() {
     BunkerOfficer* rider = lift_rider();
     return rider == officer_new() ? nullptr : rider;
 }
+
+void lift_move_to_floor(int floor_number) {
+    BunkerLift& lift = *transporting_lift();
+    if (floor_number != no_floor && (!level_find(floor_number) || (!lift.rider && !officer_selected()))) return;
+    lift.target = floor_number;
+    lift.move_to_y = floor_number == no_floor ? command_centre_y : floor_y(floor_number);
+}
+
+bool lift_is_moving() { return transporting_lift()->y != transporting_lift()->move_to_y; }
+
+bool lift_reached_goal() { return !lift_is_moving() && std::exchange(transporting_lift()->lift_goal_pressed, false); }
 
 bool level_can_goto(const BunkerLevel& floor) {
     const int number = floor.my_floor_number;

@@ -1,6 +1,7 @@
 #include "app/os_observer.h"
 #include "foundation/saves/statistics.h"
 #include "foundation/screens/room_transition.h"
+#include "foundation/settings/settings_buttons.h"
 #include "foundation/tables/tables.h"
 #include "foundation/text/lang.h"
 #include "support/game_test.h"
@@ -48,6 +49,26 @@ TEST_F(StartUp, OnlyAStartOnTheNextCalendarDayCountsAsALogIn) {
         run_until([] { return globals().loaded; });
         EXPECT_EQ(progress.achievements[AchievementType::log_in], log_ins) << hours_later << " hours later";
     }
+}
+
+TEST_F(StartUp, TheSpaceBarRaisesTheLevelOnlyAsADebugKeyAndOutsideBattle) {
+    for (const auto& [debugging, screen, level] :
+         {std::tuple{false, Screen::map, 1}, {true, Screen::fight, 1}, {true, Screen::map, 2}}) {
+        machine.device.debug_keys = debugging;
+        start_blank(screen);
+        press_key(Key::space);
+        EXPECT_EQ(io_int(Section::user, "level"), level);
+    }
+}
+
+TEST_F(StartUp, TheSettingsScreenShowsThePanelAndLeadsBackToTheMap) {
+    start_in_bunker();
+    room_transition(TransitionName::settings);
+    run_seconds(0.5);
+    tap(the<BtnCloseSettings>());
+    run_seconds(0.5);
+    tap(the<BtnClose>());
+    EXPECT_EQ(current_screen(), Screen::map);
 }
 
 struct SystemPause : GameTest {

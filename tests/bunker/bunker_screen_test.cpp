@@ -28,7 +28,7 @@ TEST_F(BunkerScreenTest, StartsWithThreeFloorsAndCountsThem) {
 
 TEST_F(BunkerScreenTest, LosesNothingWhereverTheSetUpIsCutShort) {
     save_bunker({living_floor_1, tank_floor, food_floor}, {officer_at(2, 3)});
-    for (int steps = 0; steps <= std::ssize(set_up_steps()); ++steps) {
+    for (int steps = 0; steps <= std::ssize(set_up_steps()) + 1; ++steps) {
         SCOPED_TRACE(steps);
         start_on_welcome();
         game().go_to(Screen::bunker);

@@ -19,6 +19,7 @@ protected:
         start_in_bunker();
         the<BunkerLevelSort>().click();
         run_seconds(0.5);
+        run_until([] { return the<SortList>().sort_drag_enabled(); });
     }
 
     /// The point that lies so many rows below the centre of the first.

@@ -12,7 +12,9 @@ public:
     Rect art_box() const override { return Rect::centred(position(), column_width, screen_height); }
 
 private:
-    void on_draw(Canvas& canvas) const override { canvas.rect(box(), black, 0.75); }
+    static constexpr double shade = 0.75;
+
+    void on_draw(Canvas& canvas) const override { canvas.rect(box(), black, shade); }
 };
 
 } // namespace garrison

@@ -3,15 +3,23 @@
 #include "art/icons.h"
 #include "art/ui.h"
 #include "bunker/floor_window.h"
+#include "bunker/hud/bunker_ui_qa.h"
 #include "bunker/hud/navigation_level.h"
 #include "floors/floor_stack.h"
 #include "foundation/globals.h"
 #include "foundation/layout.h"
 #include "foundation/widgets/layers.h"
+#include "officers/next_officer_button.h"
 
 namespace garrison {
 
+namespace {
+
 constexpr double edge_margin = 4;
+constexpr double backdrop_inset = 2;
+constexpr double backdrop_shade = 0.3;
+
+} // namespace
 
 BunkerUiNavigation::BunkerUiNavigation()
     : Btn({}, sprite::btn_medium), site_up(create_child<BunkerUiNavigationSite>(*this, *this, -1)),
@@ -30,21 +38,24 @@ void BunkerUiNavigation::collapse() {
 void BunkerUiNavigation::rebuild() {
     for (const auto& entry : elements) garrison::destroy(entry);
     elements.clear();
-    for (int number = page().first; is_extended && number < page().end; ++number) {
-        elements.emplace_back(create_child<BunkerUiNavigationLevel>(*this, *level_find(number), number - page().first));
-    }
+    if (is_extended) level_navigation_create();
     update();
+}
+
+void BunkerUiNavigation::level_navigation_create() {
+    for (int number = page().first; number < page().end; ++number) level_navigation_create_sub(*level_find(number));
+}
+
+void BunkerUiNavigation::level_navigation_create_sub(BunkerLevel& floor) {
+    const auto row = static_cast<int>(elements.size());
+    elements.emplace_back(create_child<BunkerUiNavigationLevel>(*this, floor, row));
 }
 
 void BunkerUiNavigation::update() {
     y = view_top() + sprite::statusbar_bg.height + sprite::ui_divider.height + height() / 2;
-    site_up->visible = site_down->visible = is_extended;
-    site_up->move_to({x, column().top - height() / 2});
-    site_down->move_to({x, column().bottom() + height() / 2});
-    if (elements.empty()) return;
-    const std::optional<int> middle = middle_floor_number();
-    const FloorSpan block = middle ? active_block(page(), *middle) : FloorSpan{};
-    for (const auto& entry : elements) entry->lay_out({x, column().top}, block);
+    site_up->place_site_button(column());
+    site_down->place_site_button(column());
+    for (const auto& entry : elements) entry->lay_out({x, column().top}, page());
 }
 
 bool BunkerUiNavigation::has_page(int direction) const {
@@ -57,7 +68,7 @@ void BunkerUiNavigation::turn_page(int direction) {
     rebuild();
 }
 
-void BunkerUiNavigation::follow_middle_floor() {
+void BunkerUiNavigation::level_navigation_switch_site() {
     const std::optional<int> middle = middle_floor_number();
     if (middle && !page().contains(*middle)) turn_page(*middle / site_size - site);
 }
@@ -65,13 +76,13 @@ void BunkerUiNavigation::follow_middle_floor() {
 bool BunkerUiNavigation::press_rule(bool family_allows) const { return family_allows && !globals().quest_info; }
 
 void BunkerUiNavigation::on_click() {
-    follow_middle_floor();
+    level_navigation_switch_site();
     is_extended = !is_extended;
     rebuild();
 }
 
 void BunkerUiNavigation::draw_button(Canvas& canvas) const {
-    if (is_extended) canvas.rect(column().grown(-2), black, 0.3);
+    if (is_extended) canvas.rect(column().grown(-backdrop_inset), black, backdrop_shade);
     draw_face(canvas, medium_frame::blue, is_extended ? medium_frame::collapse : medium_frame::expand);
 }
 
@@ -88,9 +99,22 @@ BunkerUiNavigationSite::BunkerUiNavigationSite(BunkerUiNavigation& bar, int dire
     depth = layer::hud - 3;
 }
 
+void BunkerUiNavigationSite::place_site_button(Rect column) {
+    visible = bar->extended();
+    move_to(column.centre() + Vec2{0, direction * (column.height + height()) / 2});
+}
+
 void BunkerUiNavigationSite::draw_button(Canvas& canvas) const {
-    draw_face(canvas, bar->has_page(direction) ? medium_frame::blue : medium_frame::disabled,
+    draw_face(canvas, clickable() ? medium_frame::blue : medium_frame::disabled,
               direction < 0 ? medium_frame::page_up : medium_frame::page_down);
+}
+
+void level_navigation_update() {
+    auto* bar = first<BunkerUiNavigation>();
+    if (!bar) return;
+    bar->update();
+    for (BunkerUiNextOfficer& widget : all<BunkerUiNextOfficer>()) widget.place_beside(*bar);
+    for (BunkerUiQa& shortcut : all<BunkerUiQa>()) shortcut.update_qa_button(*bar);
 }
 
 } // namespace garrison

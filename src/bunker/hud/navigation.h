@@ -6,6 +6,7 @@
 
 namespace garrison {
 
+class BunkerLevel;
 class BunkerUiNavigationLevel;
 class BunkerUiNavigationSite;
 
@@ -25,12 +26,16 @@ public:
     bool has_page(int direction) const;
     void turn_page(int direction);
     /// Turns to the page of the floor in the middle of the display.
-    void follow_middle_floor();
+    void level_navigation_switch_site();
 
 private:
     bool press_rule(bool family_allows) const override;
     void on_click() override;
     void draw_button(Canvas& canvas) const override;
+
+    /// Makes an entry for each floor of the page.
+    void level_navigation_create();
+    void level_navigation_create_sub(BunkerLevel& floor);
 
     /// Where the entries stand.
     Rect column() const;
@@ -48,13 +53,20 @@ class BunkerUiNavigationSite final : public Btn, public HudOverlay {
 public:
     BunkerUiNavigationSite(BunkerUiNavigation& bar, int direction);
 
+    /// Takes its place at its end of the entries' column, and shows while the bar is extended.
+    void place_site_button(Rect column);
+
 private:
-    bool press_rule(bool family_allows) const override { return family_allows && bar->has_page(direction); }
+    bool clickable() const { return bar->has_page(direction); }
+    bool press_rule(bool family_allows) const override { return family_allows && clickable(); }
     void on_click() override { bar->turn_page(direction); }
     void draw_button(Canvas& canvas) const override;
 
     Ref<BunkerUiNavigation> bar;
     int direction;
 };
+
+/// Lays out the navigation bar and the widgets beside it for the current scroll position.
+void level_navigation_update();
 
 } // namespace garrison

@@ -14,10 +14,12 @@ public:
     /// It slides from the top of the column to its `row`.
     BunkerUiNavigationLevel(BunkerLevel& level, int row);
 
-    /// `block` holds the floors around the middle of the display.
-    void lay_out(Vec2 column_top, FloorSpan block);
+    void lay_out(Vec2 column_top, FloorSpan page);
 
 private:
+    /// Whether its floor is among those around the middle of the display. Sets `framed_rows` on the way.
+    bool level_navigation_sub_is_in_active_block(FloorSpan page);
+
     bool press_rule(bool family_allows) const override;
     void on_click() override;
     void on_step() override { slide.step(); }

@@ -13,6 +13,7 @@
 #include "foundation/screens/screen.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/lang.h"
+#include "foundation/widgets/drawing.h"
 #include "foundation/widgets/layers.h"
 #include "foundation/widgets/ui_edges.h"
 
@@ -23,6 +24,9 @@ namespace {
 
 constexpr int first_level_with_supplies = 2;
 constexpr int xp_fill_frame = 1;
+constexpr double counting_share = 0.1; ///< Of what is left to count, in each frame.
+constexpr double number_shadow = 3;
+constexpr double number_shadow_alpha = 0.5;
 constexpr std::array supply_order{SupplyResource::food, SupplyResource::energy, SupplyResource::oxygen,
                                   SupplyResource::water};
 
@@ -46,19 +50,19 @@ Displays displays() {
 }
 
 Vec2 add_button_place(const Sprite& display, Vec2 centre) {
-    return centre + Vec2{(display.width - sprite::btn_statusbar_add.width) / 2, 0};
+    return centre + Vec2{(display.width - sprite::statusbar_btn_add.width) / 2, 0};
 }
 
 void draw_number(Canvas& canvas, double number, Vec2 right_end, double room) {
-    canvas.text(text_of(round_to_int(number)), right_end, font::bunker_status,
-                {.halign = HAlign::right, .max_width = room, .shadow = 3, .shadow_alpha = 0.5});
+    draw_ttext_s(canvas, text_of(round_to_int(number)), right_end, font::bunker_status, number_shadow,
+                 number_shadow_alpha, {.halign = HAlign::right, .max_width = room});
 }
 
 void draw_balance(Canvas& canvas, const Sprite& display, Vec2 centre, const Sprite& icon, double amount) {
     const Rect well = display.box_at(centre);
     const double side = sprite::statusbar_xp_bar.height - padding;
     const Rect icon_area{well.left + padding, centre.y - side / 2, side, side};
-    const double number_end = well.right() - sprite::btn_statusbar_add.width - padding;
+    const double number_end = well.right() - sprite::statusbar_btn_add.width - padding;
     canvas.sprite(display, centre);
     canvas.sprite_stretched(icon, icon_area);
     draw_number(canvas, amount, {number_end, centre.y}, number_end - icon_area.right() - padding / 2);
@@ -126,7 +130,7 @@ void BunkerStatusBar::on_release_anywhere() {
 }
 
 void BunkerStatusBar::on_step() {
-    for (Counter* counter : {&coins, &premium, &xp}) approach(counter->shown, counter->target, 0.1, 1);
+    for (Counter* counter : {&coins, &premium, &xp}) approach(counter->shown, counter->target, counting_share, 1);
     if (!wobbling) return;
     wobble_scale.step();
     if (wobble_scale.elapsed == 0) wobbling.reset();

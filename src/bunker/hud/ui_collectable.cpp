@@ -16,6 +16,10 @@ namespace garrison {
 namespace {
 
 constexpr double arrow_inset = 64;
+constexpr double arrow_flare = 16; ///< How much wider than high an arrow is.
+constexpr Vec2 outline_growth{14, 11};
+constexpr double outline_lead = 2.5;
+constexpr double across_gap = 20; ///< Reaches the next floor from anywhere between two.
 
 /// The middle of what the status bar leaves of the display.
 double visible_middle() { return view_centre().y + sprite::statusbar_bg.height / 2; }
@@ -41,7 +45,7 @@ void UiCollectable::on_end_step() {
     pulse.step();
     y = visible_middle();
     available_up_level = available_bottom_level = std::nullopt;
-    const std::optional<int> middle = floor_number_at(y, y + 20);
+    const std::optional<int> middle = floor_number_at(y, y + across_gap);
     if (!middle || globals().current_view != BunkerView::floors) return;
     for (const auto& floor : levels()) {
         if (!has_something_to_collect(*floor)) continue;
@@ -62,14 +66,15 @@ Vec2 UiCollectable::arrow_centre(int direction) const {
 
 Vec2 UiCollectable::arrow_size() const {
     const double arrow_h = sprite::btn_medium.height / 2;
-    return Vec2{arrow_h + 16, arrow_h} * pulse.value();
+    return Vec2{arrow_h + arrow_flare, arrow_h} * pulse.value();
 }
 
 void UiCollectable::draw_arrow(Canvas& canvas, int direction) const {
     const Vec2 centre = arrow_centre(direction);
     const Vec2 size = arrow_size();
     const double turn = direction < 0 ? 0 : 180;
-    draw_ttriangle(canvas, centre + Vec2{0, 2.5 * direction}, size.x + 14, size.y + 11, turn);
+    const Vec2 outline = size + outline_growth;
+    draw_ttriangle(canvas, centre + Vec2{0, outline_lead * direction}, outline.x, outline.y, turn);
     draw_ttriangle(canvas, centre, size.x, size.y, turn, {.colour = col_green});
 }
 

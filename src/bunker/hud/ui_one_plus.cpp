@@ -14,12 +14,17 @@ UiOnePlus::UiOnePlus(Vec2 position, const Gain& gain)
                                           .to = position - Vec2{0, 1.5 * sprite::btn_medium.height},
                                           .length = frames(1),
                                           .curve = EasingCurve::quart_out} {
-    depth = layer::hud - 10;
+    depth = layer::flying;
+}
+
+void UiOnePlus::fly_to(SupplyResource supply_bar, int steps) {
+    destination = supply_bar;
+    flight.length = steps;
 }
 
 void UiOnePlus::on_end_step() {
-    if (gain.destination) {
-        flight.to = Vec2{column_left(), view_top()} + BunkerStatusBar::supply_bar_offset(*gain.destination);
+    if (destination) {
+        flight.to = Vec2{column_left(), view_top()} + BunkerStatusBar::supply_bar_offset(*destination);
     }
     if (flight.step()) return destroy();
     move_to(flight.value());

@@ -8,6 +8,15 @@ namespace garrison {
 namespace {
 
 constexpr double full_turn = 270;
+constexpr double nearest_scatter = 64;
+constexpr double farthest_scatter = 256;
+constexpr double least_scale = 0.9;
+constexpr double greatest_scale = 1.25;
+
+// Where the icons land, from the status bar's top left corner.
+constexpr Vec2 xp_counter{108, 40};
+constexpr Vec2 coins_counter{314, 40};
+constexpr Vec2 premium_counter{560, 40};
 
 const Sprite& icon_of(RewardKind type) {
     if (type == RewardKind::xp) return sprite::reward_xp;
@@ -15,12 +24,13 @@ const Sprite& icon_of(RewardKind type) {
 }
 
 Vec2 counter_of(RewardKind type) {
-    const double along = type == RewardKind::xp ? 108 : type == RewardKind::coins ? 314 : 560;
-    return {column_left() + along, view_top() + 40};
+    const Vec2 status_bar{column_left(), view_top()};
+    if (type == RewardKind::xp) return status_bar + xp_counter;
+    return status_bar + (type == RewardKind::coins ? coins_counter : premium_counter);
 }
 
 Vec2 scatter() {
-    const double reach = rng().real(64, 256);
+    const double reach = rng().real(nearest_scatter, farthest_scatter);
     return polar(reach, rng().real(0, 360));
 }
 
@@ -31,8 +41,8 @@ UiRewardItem::UiRewardItem(Vec2 position, RewardKind type, double seconds_per_le
                                                       .to = position + scatter(),
                                                       .length = frames(seconds_per_leg),
                                                       .curve = EasingCurve::quad_in_out},
-      full_scale(rng().real(0.9, 1.25)) {
-    depth = layer::hud - 10;
+      full_scale(rng().real(least_scale, greatest_scale)) {
+    depth = layer::flying;
     scale = full_scale;
 }
 

@@ -13,6 +13,8 @@
 #include "officers/lift.h"
 #include "officers/staff.h"
 
+#include <utility>
+
 namespace garrison {
 namespace {
 
@@ -57,6 +59,11 @@ bool BunkerCommand::press_rule(bool family_allows) const {
     const GameGlobals& state = globals();
     if (state.tutorial && !tutorial_awaits(TutorialStep::open_map)) return false;
     return family_allows && !state.drag_bunker && !box_at<BunkerOfficer>(pointer());
+}
+
+/// Unlike a button, it need not be under the finger when that lifts.
+void BunkerCommand::on_release_anywhere() {
+    if (std::exchange(pressed, false)) on_click();
 }
 
 void BunkerCommand::on_click() {

@@ -15,6 +15,7 @@ public:
 
 private:
     bool press_rule(bool family_allows) const override;
+    void on_release_anywhere() override;
     void on_click() override;
     void on_end_step() override;
     void on_draw(Canvas& canvas) const override;

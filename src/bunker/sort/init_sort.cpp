@@ -2,10 +2,10 @@
 
 #include "art/icons.h"
 #include "art/ui.h"
-#include "bunker/info_once.h"
 #include "bunker/sort/floor_order.h"
 #include "bunker/sort/sort_license_popup.h"
-#include "foundation/layout.h"
+#include "engine/runtime.h"
+#include "foundation/modals/info.h"
 #include "foundation/modals/popup.h"
 #include "foundation/ports/bunker_port.h"
 #include "foundation/ports/progress_port.h"
@@ -14,16 +14,20 @@
 
 namespace garrison {
 
-InitSort::InitSort()
-    : Init(lang("view_sort")), list(create_child<SortList>(*this, content_area(), read_floor_records())) {
+InitSort::InitSort() : Init(lang("view_sort")) {
+    build_sort_list();
     header->attach<BtnSort>(header->left_place(), *list);
     play_sound(SoundId::screen_open, 2);
+}
+
+void InitSort::build_sort_list() {
+    list = create_child<SortList>(*this, content_area(), read_floor_records());
     show_status_bar(true);
     check_sort_licences();
     show_info_once("showed_sort_introduction", "info_sort_floors");
 }
 
-void InitSort::close() {
+void InitSort::ask_leave_sort() {
     if (!list->reordered()) return leave_sort();
     show_popup(content_area().centre().y, lang("popup_sort_question", 1), {this, &InitSort::save_sort_order},
                {this, &InitSort::leave_sort});

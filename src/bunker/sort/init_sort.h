@@ -11,7 +11,9 @@ public:
     InitSort();
 
 private:
-    void close() override;
+    void close() override { ask_leave_sort(); }
+    void build_sort_list();
+    void ask_leave_sort();
     void check_sort_licences();
     void on_offers_closed(bool short_of_premium);
     void save_sort_order();

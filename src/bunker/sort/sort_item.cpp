@@ -9,7 +9,6 @@
 #include "foundation/layout.h"
 #include "foundation/tables/tables.h"
 #include "foundation/text/lang.h"
-#include "foundation/widgets/drawing.h"
 
 namespace garrison {
 namespace {
@@ -19,6 +18,12 @@ constexpr double margin = 3 * padding;
 constexpr double icon_height = 76;
 constexpr double mark_height = 54;
 constexpr double icon_gap = 12;
+constexpr double icons_drop = 2.5 * padding;
+constexpr double name_drop = 1.5 * padding;
+constexpr double picture_border = 4;
+constexpr double picture_corner = 6;
+constexpr double border_shade = 0.6;
+constexpr double lifted_shadow = 0.3;
 constexpr int lifted_frame = 1;
 constexpr EnumMap<FloorCategory, int> strip_frames{0, 0, 1, 2, 3, 4, 0};
 
@@ -57,7 +62,8 @@ Names products_of(BuildingIdentifier identifier) {
     }
 }
 
-std::vector<ProductPicture> icons_of(const FloorRecord& floor) {
+/// The icons beside the floor's picture.
+std::vector<ProductPicture> fill_sort_row(const FloorRecord& floor) {
     std::vector<ProductPicture> icons;
     if (floor.building_category() == FloorCategory::appartement) {
         for (const std::string& name : floor.officers) icons.push_back({&sprite::resident_mark, name.empty() ? 0 : 1});
@@ -73,31 +79,31 @@ std::vector<ProductPicture> icons_of(const FloorRecord& floor) {
 
 SortItem::SortItem(const FloorRecord& floor, int floor_number)
     : Actor(screen_centre()), identifier(floor.building_identifier), floor_number(floor_number),
-      icons(icons_of(floor)) {}
+      icons(fill_sort_row(floor)) {}
 
 Rect SortItem::art_box() const { return Rect::centred(position(), column_width, row_height); }
 
 void SortItem::on_draw(Canvas& canvas) const {
     const Rect row = box();
     const FloorKind& kind = floor_kind(identifier);
-    if (dragged) canvas.rect(row.grown(padding), black, 0.3);
+    if (dragged) canvas.rect(row.grown(padding), black, lifted_shadow);
     canvas.sprite_stretched(sprite::ui_row, row, {.frame = dragged ? lifted_frame : 0});
     canvas.sprite(sprite::ui_category_strip, {x, row.bottom() - sprite::ui_category_strip.height / 2},
                   {.frame = strip_frames[kind.category]});
 
     const Vec2 size = Vec2{kind.picture->width, kind.picture->height} * picture_scale;
     const Rect picture{row.left + margin, y - padding / 2 - size.y / 2, size.x, size.y};
-    canvas.rounded_rect(picture.grown(4), 6, black, 0.6);
+    canvas.rounded_rect(picture.grown(picture_border), picture_corner, black, border_shade);
     canvas.sprite_stretched(*kind.picture, picture, {.frame = kind.frame});
 
     double left = picture.right() + margin;
     for (const auto& [icon, icon_frame] : icons) {
         const double size_factor = (icon == &sprite::resident_mark ? mark_height : icon_height) / icon->height;
         const double icon_width = icon->width * size_factor;
-        canvas.sprite(*icon, {left + icon_width / 2, y + 2.5 * padding}, {.frame = icon_frame, .scale = size_factor});
+        canvas.sprite(*icon, {left + icon_width / 2, y + icons_drop}, {.frame = icon_frame, .scale = size_factor});
         left += icon_width + icon_gap;
     }
-    canvas.text(lang(spelling(identifier)), {picture.right() + margin, picture.top + 1.5 * padding}, font::bunker_big,
+    canvas.text(lang(spelling(identifier)), {picture.right() + margin, picture.top + name_drop}, font::bunker_big,
                 {.halign = HAlign::left, .max_width = row.right() - picture.right() - 2 * margin});
 }
 

@@ -2,12 +2,12 @@
 
 #include "bunker/sort/sort_licenses.h"
 #include "foundation/buttons/btn_plate.h"
-#include "foundation/modals/sliding_panel.h"
+#include "foundation/modals/titled_panel.h"
 
 namespace garrison {
 
 /// Offers sort licences to a player who has none.
-class SortLicensePopup final : public SlidingPanel {
+class SortLicensePopup final : public TitledPanel {
 public:
     /// `on_closed` runs once it has gone, and is told whether a purchase failed for want of premium currency.
     explicit SortLicensePopup(CallbackWith<bool> on_closed);
@@ -17,8 +17,6 @@ public:
 private:
     void draw_panel(Canvas& canvas) const override;
     void on_destroy() override;
-
-    Rect content() const;
 
     CallbackWith<bool> on_closed;
     double offers_top = 0;
@@ -33,6 +31,7 @@ public:
     Rect art_box() const override;
 
 private:
+    void create_offer_button(SortLicensePopup& popup);
     void on_draw_end(Canvas& canvas) const override;
 
     SortOfferId item_id;

@@ -10,6 +10,7 @@ namespace {
 
 constexpr double row_height = SortItem::row_height;
 constexpr int entry_frames = frames(0.2);
+constexpr int entry_stagger = frames(0.1);
 constexpr int long_press_frames = frames(0.5);
 constexpr double long_press_reach = 32;
 constexpr int landing_frames = frames(0.5);
@@ -32,7 +33,7 @@ SortList::SortList(Rect window, const std::vector<FloorRecord>& floors) : window
         row.glide.to = centre_of(my_items.size());
         my_items.emplace_back(row);
     }
-    entry.start(entry_frames);
+    if (!my_items.empty()) entry.start(1 + entry_stagger * (static_cast<int>(my_items.size()) - 1) + entry_frames);
     lay_out();
 }
 
@@ -74,7 +75,7 @@ void SortList::on_release_anywhere() {
 }
 
 void SortList::on_end_step() {
-    if (held) watch_long_press();
+    if (held) try_start_drag();
     if (dragged) {
         scroll_at_edges();
     } else {
@@ -84,7 +85,7 @@ void SortList::on_end_step() {
     lay_out();
 }
 
-void SortList::watch_long_press() {
+void SortList::try_start_drag() {
     if (distance(pointer(), press_point) > long_press_reach) {
         held = nullptr;
     } else if (hold_time.step()) {

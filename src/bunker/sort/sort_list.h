@@ -24,7 +24,7 @@ private:
     void on_end_step() override;
     void on_draw_end(Canvas& canvas) const override;
 
-    void watch_long_press();
+    void try_start_drag();
     void scroll_at_edges();
     void drop();
     void lay_out();
@@ -35,7 +35,7 @@ private:
     Rect window;
     std::vector<Ref<SortItem>> my_items; ///< From the top down.
     Scroller scroller;
-    Alarm entry{this};
+    Alarm entry{this}; ///< The rows come into play one after another; none can be dragged until the last has.
 
     Ref<SortItem> held; ///< Pressed, but not yet for long enough.
     Tween hold_time;

@@ -3,6 +3,7 @@
 #include "campaign/battle/battle_tables.h"
 #include "campaign/mission/strength_estimate.h"
 #include "floors/storage.h"
+#include "foundation/globals.h"
 
 #include <algorithm>
 
@@ -19,7 +20,7 @@ bool MissionPlan::has_units() const {
 bool MissionPlan::can_step(UnitName unit, StepDirection direction) const {
     if (direction == StepDirection::left) return wave_size(unit) > 0;
     const int larger = wave_size(unit) + 1;
-    return larger * larger <= level_get_storage_count_sub(unit);
+    return globals().test_build || larger * larger <= level_get_storage_count_sub(unit);
 }
 
 void MissionPlan::step(UnitName unit, StepDirection direction) {

@@ -23,10 +23,7 @@ constexpr double head_size = 72;
 constexpr Colour colour_alien{190, 104, 240};
 
 void explain_second_place_once() {
-    constexpr const char* shown_key = "showed_info_second_slot";
-    if (globals().tutorial || io_flag(Section::general, shown_key)) return;
-    show_info(lang("info_additional_slot"));
-    io_set(Section::general, shown_key, 1);
+    if (!globals().tutorial) show_info_once("showed_info_second_slot", "info_additional_slot");
 }
 
 /// The player's bar takes the left half of the room and the alien's the right.

@@ -26,6 +26,7 @@ void InitBunkerLevelLiving::close_dialog() {
 
 void InitBunkerLevelLiving::build_dialog() {
     add_header<BunkerUiLivingHeader>(numbered_floor_name());
+    add_list(content_area()).blocks_drag = bunker_clicked_living_ui;
     for (const std::string& name : floor().officers) add_row<BunkerLivingOfficer>(officer_find(name));
 }
 

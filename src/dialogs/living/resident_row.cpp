@@ -50,4 +50,9 @@ BunkerLivingOfficer::BunkerLivingOfficer(BunkerOfficer* resident) : OfficerRow(r
     add_extension<BunkerLivingOfficerButtonsPanel>(*resident);
 }
 
+bool bunker_clicked_living_ui() {
+    const auto hit = [](const Actor& button) { return button.visible && mouse_hit_object(button); };
+    return first<BunkerLivingBtnExtend>(hit) || first<BunkerLivingBtnAction>(hit);
+}
+
 } // namespace garrison

@@ -12,4 +12,7 @@ public:
     explicit BunkerLivingOfficer(BunkerOfficer* resident);
 };
 
+/// Whether the pointer is over a resident's toggle or one of its action buttons.
+bool bunker_clicked_living_ui();
+
 } // namespace garrison

@@ -20,13 +20,17 @@ Vec2 tab_place(UnitType type) {
 BunkerUiStorageTab::BunkerUiStorageTab(UnitType type)
     : BunkerUiTab(tab_place(type), *find_sprite(spelling(type))), type(type) {
     depth = -1;
+    create_storage_rows();
+}
+
+void BunkerUiStorageTab::create_storage_rows() {
     for (int grade = 1; grade <= grade_count; ++grade) {
         auto& row = create_child<BtnLevelStorage>(*this, unit_of(type, grade));
         row.set_depth(depth);
         row.place({row.x, box().bottom() + padding / 2 + (grade - 0.5) * BtnLevelStorage::row_height});
         rows.emplace_back(row);
     }
-    slide_rows_in();
+    activate_tab();
 }
 
 void BunkerUiStorageTab::select(bool chosen) {
@@ -34,7 +38,7 @@ void BunkerUiStorageTab::select(bool chosen) {
     for (const Ref<BtnLevelStorage>& row : rows) row->show(chosen);
 }
 
-void BunkerUiStorageTab::slide_rows_in() {
+void BunkerUiStorageTab::activate_tab() {
     for (const Ref<BtnLevelStorage>& row : rows) {
         if (!row->is_sliding()) row->slide_in(row_stagger * (grade_of(row->name) - 1));
     }

@@ -14,12 +14,13 @@ public:
 
     void select(bool chosen);
     /// Has its rows slide in, one after the other.
-    void slide_rows_in();
+    void activate_tab();
 
     const UnitType type;
 
 private:
     void on_click() override;
+    void create_storage_rows();
 
     std::vector<Ref<BtnLevelStorage>> rows;
 };

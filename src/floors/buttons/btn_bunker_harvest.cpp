@@ -86,11 +86,13 @@ void BtnBunkerHarvest::show_gain(const std::string& product, int experience) con
     for (int star = 0; star < std::min(experience, most_flying_stars); ++star)
         show_reward_item(position(), RewardKind::xp, star_seconds);
     const ProductPicture picture = product_picture(product);
-    const std::optional<SupplyResource> resource = supply_resource_of(product);
-    ui_show_one_plus(position(), {.icon = picture.sprite,
-                                  .frame = picture.frame,
-                                  .amount = resource ? supply_get_item_amount(product) : 1,
-                                  .destination = resource});
+    Gain gain{.icon = picture.sprite, .frame = picture.frame};
+    if (const std::optional<SupplyResource> resource = supply_resource_of(product)) {
+        gain.amount = supply_get_item_amount(product);
+        ui_show_one_plus_destination(position(), gain, *resource, frames(1));
+    } else {
+        ui_show_one_plus(position(), gain);
+    }
 }
 
 } // namespace garrison

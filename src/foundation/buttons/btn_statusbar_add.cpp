@@ -2,7 +2,6 @@
 
 #include "art/ui.h"
 #include "foundation/globals.h"
-#include "foundation/ports/bunker_port.h"
 #include "foundation/ports/progress_port.h"
 #include "foundation/screens/room_transition.h"
 
@@ -11,13 +10,13 @@ namespace garrison {
 constexpr int plus_frame = 1;
 
 BtnStatusbarAdd::BtnStatusbarAdd(Vec2 position, ShopTabKind tab)
-    : Btn(position, sprite::btn_statusbar_add, plus_frame), tab(tab) {
+    : Btn(position, sprite::statusbar_btn_add, plus_frame), tab(tab) {
     persistent = true;
     use_end = true;
 }
 
 bool BtnStatusbarAdd::press_rule(bool family_allows) const {
-    if (!family_allows || !status_bar_visible() || current_screen() == Screen::house_ad) return false;
+    if (!family_allows || current_screen() == Screen::house_ad) return false;
     return current_screen() != Screen::level_up || level_up_screen_ready();
 }
 

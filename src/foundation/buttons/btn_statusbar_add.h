@@ -7,6 +7,7 @@
 namespace garrison {
 
 /// The plus beside a currency in the status bar, which opens that currency's tab of the shop.
+/// It is shown and hidden with the bar.
 class BtnStatusbarAdd final : public Btn, public HudOverlay {
 public:
     BtnStatusbarAdd(Vec2 position, ShopTabKind tab);

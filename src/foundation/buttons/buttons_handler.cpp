@@ -21,7 +21,7 @@ void ButtonsHandler::drive(Pressable& button) {
         button.pressed = false;
         button.pressed_time.reset();
     }
-    button.pop.step();
+    button_step(button);
 }
 
 } // namespace garrison

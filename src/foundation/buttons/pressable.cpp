@@ -36,6 +36,8 @@ void button_press(Pressable& button) {
     button.on_press();
 }
 
+void button_step(Pressable& button) { button.pop.step(); }
+
 bool mouse_hit_object(const Actor& actor) { return actor.art_box().contains(pointer()); }
 
 bool mouse_in_area(Vec2 centre, double width, double height) {

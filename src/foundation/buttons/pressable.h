@@ -51,6 +51,7 @@ private:
     friend void button_add(Pressable& button);
     friend void button_remove(Pressable& button);
     friend void button_press(Pressable& button);
+    friend void button_step(Pressable& button);
 
     Actor& self;
     ButtonFamily family;
@@ -64,6 +65,8 @@ void button_add(Pressable& button);
 
 /// The press gate: asks the family and then the button's own rule, and gives a press that counts its feedback.
 void button_press(Pressable& button);
+/// Moves the pop of its last press on by a frame.
+void button_step(Pressable& button);
 
 /// Whether the pointer is on the actor's art at scale 1.
 bool mouse_hit_object(const Actor& actor);

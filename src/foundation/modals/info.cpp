@@ -3,6 +3,7 @@
 #include "art/ui.h"
 #include "engine/runtime.h"
 #include "foundation/layout.h"
+#include "foundation/saves/io.h"
 #include "foundation/text/lang.h"
 
 namespace garrison {
@@ -13,6 +14,12 @@ Info& show_info(Side side, double y, std::string text) { return create<Info>(sid
 
 Info& show_info(std::string text) {
     return show_info(Side::left, view_top() + screen_height - 2 * padding, std::move(text));
+}
+
+void show_info_once(std::string_view shown_flag, std::string_view text_key) {
+    if (io_flag(Section::general, shown_flag)) return;
+    show_info(lang(text_key));
+    io_set(Section::general, shown_flag, 1);
 }
 
 BtnInfo::BtnInfo(Vec2 position, std::string info_id)

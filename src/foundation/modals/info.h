@@ -21,6 +21,8 @@ private:
 Info& show_info(Side side, double y, std::string text);
 /// From the left, at the bottom of what the display shows.
 Info& show_info(std::string text);
+/// The same for a text key, unless the flag in the save section "general" says that it has been shown before.
+void show_info_once(std::string_view shown_flag, std::string_view text_key);
 
 /// The round button that explains one topic: the text "info_" + `info_id`.
 class BtnInfo final : public Btn {

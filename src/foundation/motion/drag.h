@@ -2,6 +2,9 @@
 
 namespace garrison {
 
+/// A finger that has dragged something further than this does not mean the button beneath it.
+inline constexpr double tap_tolerance = 25;
+
 enum class Axis { horizontal, vertical };
 
 /// Follows the finger along one axis and glides on after it has let go.

@@ -12,17 +12,17 @@ Ports& ports() { return *game().ports; }
 void show_view(BunkerView view) { ports().bunker->show_view(view); }
 void show_level(int floor_number) { ports().bunker->show_level(floor_number); }
 void show_last_level() { ports().bunker->show_last_level(); }
-void show_dismiss_info() { ports().bunker->show_dismiss_info(); }
 void level_navigation_refresh() { ports().bunker->level_navigation_refresh(); }
-void level_navigation_update() { ports().bunker->level_navigation_update(); }
 void show_status_bar(bool visible) { ports().bunker->show_status_bar(visible); }
-bool status_bar_visible() { return ports().bunker->status_bar_visible(); }
 void bunker_status_bar_refresh() { ports().bunker->bunker_status_bar_refresh(); }
 void statusbar_wobble(SupplyResource resource) { ports().bunker->statusbar_wobble(resource); }
 void show_reward_item(Vec2 position, RewardKind kind, double seconds_per_leg) {
     ports().bunker->show_reward_item(position, kind, seconds_per_leg);
 }
 void ui_show_one_plus(Vec2 position, const Gain& gain) { ports().bunker->ui_show_one_plus(position, gain); }
+void ui_show_one_plus_destination(Vec2 position, const Gain& gain, SupplyResource destination, int steps) {
+    ports().bunker->ui_show_one_plus_destination(position, gain, destination, steps);
+}
 
 void show_dialog(BunkerView view) { ports().dialogs->show_dialog(view); }
 void refresh_dialog(BunkerView view) { ports().dialogs->refresh_dialog(view); }

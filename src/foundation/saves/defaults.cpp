@@ -1,5 +1,6 @@
 #include "foundation/saves/defaults.h"
 
+#include "engine/log.h"
 #include "engine/random.h"
 #include "foundation/saves/statistics.h"
 #include "foundation/text/lang.h"
@@ -104,6 +105,7 @@ void fill_first_names(std::string_view count_key, std::string_view prefix, int c
 } // namespace
 
 void load_default() {
+    _log("load_default: load...");
     fill_time();
     fill_user();
     fill_general();

@@ -8,9 +8,10 @@
 namespace garrison {
 namespace {
 
+constexpr const char* save_file_format = ".dat";
 constexpr std::string_view index_file = "save_files.dat";
 
-std::string file_of(Section section) { return std::string(spelling(section)) + ".dat"; }
+std::string file_of(Section section) { return std::string(spelling(section)) + save_file_format; }
 
 ValueMap section_index() {
     ValueMap index;
@@ -27,11 +28,11 @@ void SaveStore::load() {
 }
 
 void SaveStore::load_sub(Section section) {
-    if (std::optional<ValueMap> stored = files.read(file_of(section))) sections[section] = {std::move(*stored)};
+    if (std::optional<ValueMap> stored = files.read(file_of(section))) save_maps[section] = {std::move(*stored)};
 }
 
 void SaveStore::set(Section section, const std::string& key, Value value) {
-    Content& content = sections[section];
+    Content& content = save_maps[section];
     const Value* present = find_value(content.entries, key);
     if (present && *present == value) return;
     content.entries.insert_or_assign(key, std::move(value));
@@ -47,7 +48,7 @@ void SaveStore::write_all() {
 }
 
 void SaveStore::save_sub(Section section) {
-    Content& content = sections[section];
+    Content& content = save_maps[section];
     if (std::exchange(content.changed, false)) files.write(file_of(section), content.entries);
 }
 

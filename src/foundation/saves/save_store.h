@@ -14,7 +14,7 @@ public:
     void load();
     bool loaded() const { return is_loaded; }
 
-    const ValueMap& entries(Section section) const { return sections[section].entries; }
+    const ValueMap& entries(Section section) const { return save_maps[section].entries; }
     void set(Section section, const std::string& key, Value value);
 
     void request_save() { due = true; }
@@ -32,7 +32,7 @@ private:
     void save_sub(Section section);
 
     SaveFiles& files;
-    EnumMap<Section, Content> sections;
+    EnumMap<Section, Content> save_maps;
     bool is_loaded = false;
     bool index_current = false;
     bool due = false;

@@ -42,9 +42,7 @@ void RoomManager::go_back() {
     case Screen::fight: return fight_pause(globals().game_running);
     case Screen::bunker:
         return globals().current_view == BunkerView::floors ? ask_to_end_game() : show_view(BunkerView::floors);
-    default:
-        if (rooms_on_entry.empty()) return start_over(Screen::bunker, {});
-        return start_over(rooms_on_entry.back(), {rooms_on_entry.begin(), rooms_on_entry.end() - 1});
+    default: return return_to_last();
     }
 }
 
@@ -75,14 +73,27 @@ void RoomManager::ask_to_end_game() {
 }
 
 void RoomManager::visit(Screen screen, Screen way_back) {
-    std::vector<Screen> longer = rooms_on_entry;
-    longer.push_back(way_back);
-    start_over(screen, std::move(longer));
+    rooms = rooms_on_entry;
+    room_add(way_back);
+    game().go_to(screen);
 }
 
-void RoomManager::start_over(Screen screen, std::vector<Screen> new_history) {
-    rooms = std::move(new_history);
+void RoomManager::start_over(Screen screen, std::initializer_list<Screen> ways_back) {
+    room_clear();
+    for (const Screen way_back : ways_back) room_add(way_back);
     game().go_to(screen);
+}
+
+void RoomManager::return_to_last() {
+    rooms = rooms_on_entry;
+    game().go_to(room_get_last());
+}
+
+Screen RoomManager::room_get_last() {
+    if (rooms.empty()) return Screen::bunker;
+    const Screen last = rooms.back();
+    rooms.pop_back();
+    return last;
 }
 
 } // namespace garrison

@@ -30,7 +30,13 @@ private:
     /// Goes to a screen from which "back" leads to `way_back`.
     void visit(Screen screen, Screen way_back);
     /// Goes to a screen with a new history.
-    void start_over(Screen screen, std::vector<Screen> new_history);
+    void start_over(Screen screen, std::initializer_list<Screen> ways_back);
+    void return_to_last();
+
+    void room_add(Screen screen) { rooms.push_back(screen); }
+    void room_clear() { rooms.clear(); }
+    /// Takes the last screen off the history. An empty one gives the bunker.
+    Screen room_get_last();
 
     std::vector<Screen> rooms;
     /// Of several transitions in one frame only the last one happens, so each starts from this history.

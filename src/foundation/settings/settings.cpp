@@ -11,11 +11,8 @@ namespace garrison {
 namespace {
 
 constexpr int slide_frames = 24;
-constexpr double content_w = 670;
-constexpr double content_h = 920;
 
 // From the top of the content box.
-constexpr double title_band_height = 116;
 constexpr double time_started_y = 191;
 constexpr double switches_y = 375;
 constexpr double first_link_y = 580;
@@ -36,12 +33,11 @@ std::string date_time_text(DateTime moment) {
 } // namespace
 
 Settings::Settings()
-    : SlidingPanel(modal_y(), sprite::settings_bg, {.length = slide_frames}),
+    : TitledPanel(modal_y(), lang("view_settings"), slide_frames),
       time_started(lang("ui_world_saving_since") + ":#" +
                    date_time_text(io_time(Section::time, "first_start", now()))) {
     const Rect content = content_box();
-    attach<BtnCloseSettings>(Vec2{content.right(), content.top} + Vec2{-1, 1} * (title_band_height / 2),
-                             Callback{this, &Settings::close});
+    attach<BtnCloseSettings>(close_place(), Callback{this, &Settings::close});
 
     const double reach = (switch_gap + sprite::settings_btn_big.width) / 2;
     attach<BtnSettingBig>(Vec2{x - reach, content.top + switches_y}, AudioSetting::music);
@@ -54,17 +50,9 @@ Settings::Settings()
     attach<BtnSetting>(first_link + pitch * 2, LegalPage::privacy, lang("ui_privacy"));
 }
 
-Rect Settings::content_box() const { return Rect::centred(position(), content_w, content_h); }
-
 void Settings::draw_panel(Canvas& canvas) const {
-    SlidingPanel::draw_panel(canvas);
-    const Rect content = content_box();
-    const Rect band{content.left, content.top, content.width, title_band_height};
-    canvas.additive([&] { canvas.rect(band, white, 0.2); });
-    canvas.text(lang("view_settings"), band.centre(), font::bunker_header,
-                {.scale = 1.05, .max_width = band.width - 2 * band.height, .shadow = 3});
-    canvas.sprite(sprite::ui_divider_small, {x, band.bottom()});
-    canvas.text(time_started, {x, content.top + time_started_y}, font::bunker_big, {.alpha = 0.9});
+    TitledPanel::draw_panel(canvas);
+    canvas.text(time_started, {x, content_box().top + time_started_y}, font::bunker_big, {.alpha = 0.9});
 }
 
 } // namespace garrison

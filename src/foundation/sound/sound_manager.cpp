@@ -88,7 +88,7 @@ void SoundManager::take_request(FightSoundId request) {
         return static_cast<std::size_t>(request) - static_cast<std::size_t>(first);
     };
     if (request >= FightSoundId::die_tank) {
-        dying.set(place_after(FightSoundId::die_tank));
+        die_flags.set(place_after(FightSoundId::die_tank));
     } else if (request >= FightSoundId::shoot_tank) {
         Shooter& shooter = shooters.at(place_after(FightSoundId::shoot_tank));
         shooter.last_slot = (shooter.last_slot + 1) % fight_channels;
@@ -134,11 +134,11 @@ void SoundManager::mix_shots() {
 
 void SoundManager::mix_deaths() {
     for (std::size_t kind = 0; kind < die_sounds.size(); ++kind) {
-        if (dying[kind] && !is_sound_playing(die_sounds[kind])) {
+        if (die_flags[kind] && !is_sound_playing(die_sounds[kind])) {
             play_sound(die_sounds[kind], first_death_priority + static_cast<int>(kind));
         }
     }
-    dying.reset();
+    die_flags.reset();
 }
 
 void refresh_music() {

@@ -61,7 +61,7 @@ private:
     bool groups_loaded = false;
     std::bitset<4> moving;
     std::array<Shooter, 5> shooters;
-    std::bitset<6> dying;
+    std::bitset<6> die_flags;
 
     Alarm loading{this, &SoundManager::poll_loading};
     // In this order: the mixing pass silences the bunker music, which then gets its say.

@@ -3,6 +3,7 @@
 #include "foundation/game.h"
 #include "foundation/tables/row_reader.h"
 #include "foundation/text/conversions.h"
+#include "foundation/util/debug.h"
 
 #include <algorithm>
 
@@ -21,7 +22,7 @@ Price read_price(RowReader& line) {
     return coins > 0 ? Price{coins, Currency::coins} : Price{premium, Currency::premium};
 }
 
-/// Tables may still use the boosters' earlier names.
+/// A table may still use the boosters' earlier names.
 std::string with_current_booster_names(std::string name) {
     return replace_first(replace_first(std::move(name), "shot_power", "shoot"), "wall", "bunker");
 }
@@ -165,13 +166,29 @@ std::vector<double> load_base_times() {
     return times;
 }
 
+void log_summary(const LoaderBalancing& all, DateTime load_start) {
+    const auto bytes = [](const auto&... lists) { return (memory_get(lists) + ...); };
+    const std::size_t total = bytes(all.level_xp, all.battle_unit_upgrades, all.alien_properties, all.alien_waves,
+                                    all.emitter_properties, all.floors, all.floor_prices, all.production, all.education,
+                                    all.research, all.upgrades_storage, all.bunker, all.booster, all.achievements);
+    _log("");
+    _log("Finished Loading the Balancing maps: ");
+    _log("    - time: ", milliseconds_since(load_start), "ms");
+    _log("    - memory: ", total / 1024, " kB");
+    _log(log_ruler);
+    _log("");
+}
+
 } // namespace
 
-const Tables& tables() { return globals_of<Tables>(); }
+const LoaderBalancing& tables() { return globals_of<LoaderBalancing>(); }
 
 void load_balancing() {
+    _log("");
+    _log(log_ruler);
     _log("Load Balancing...");
-    globals_of<Tables>() = {
+    const DateTime load_start = now();
+    globals_of<LoaderBalancing>() = {
         .battle_unit_upgrades = load("bal_upgrades_player.txt", read_unit_upgrade, "Unit Properties"),
         .alien_properties = load("bal_upgrades_alien.txt", read_alien_properties, "Alien Properties"),
         .alien_waves = load("bal_waves_alien.txt", read_alien_wave, "Alien Waves"),
@@ -186,7 +203,9 @@ void load_balancing() {
         .bunker = load("bal_battle_bunker.txt", read_battle_bunker, "Bunker"),
         .booster = load("bal_boosters.txt", read_booster, "Boosters!"),
         .achievements = load("bal_achievements.txt", read_achievement, "Achievements!"),
-        .base_time = load_base_times()};
+        .base_time = load_base_times(),
+        .loaded = true};
+    log_summary(tables(), load_start);
 }
 
 } // namespace garrison

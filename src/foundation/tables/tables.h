@@ -41,7 +41,7 @@ private:
 };
 
 /// The game's numbers. A table whose file is missing is empty.
-struct Tables {
+struct LoaderBalancing {
     Table<BattleUnitUpgradeRow> battle_unit_upgrades;
     Table<AlienPropertiesRow> alien_properties;
     Table<AlienWaveRow> alien_waves;
@@ -57,10 +57,17 @@ struct Tables {
     Table<BoosterRow> booster;
     Table<AchievementRow> achievements;
     std::vector<double> base_time; ///< Entry n - 1 is the wait for the nth officer of one kind.
+    bool loaded = false;
 };
 
 /// Empty until the loading screen has run `load_balancing`.
-const Tables& tables();
+const LoaderBalancing& tables();
 void load_balancing();
+
+/// An estimate in bytes of what a table takes.
+template <class Row>
+std::size_t memory_get(const std::vector<Row>& table) {
+    return table.size() * sizeof(Row);
+}
 
 } // namespace garrison

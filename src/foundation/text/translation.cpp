@@ -25,7 +25,7 @@ std::string with_stored_markers(std::string text) {
 
 void Translation::read(std::string_view table, std::string_view wanted_language) {
     texts.clear();
-    code = wanted_language;
+    code = wanted_language.empty() ? "en" : wanted_language;
     const std::vector<std::string> lines = split_lines(table);
     if (lines.empty()) return;
 

@@ -9,6 +9,8 @@
 
 namespace garrison {
 
+int milliseconds_since(DateTime start) { return round_to_int(1000 * seconds_between(start, now())); }
+
 void dbg(std::string_view message) { _log(message); }
 
 void _log_map(std::string_view name, const ValueMap& map) {

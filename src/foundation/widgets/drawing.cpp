@@ -11,11 +11,6 @@ namespace {
 
 constexpr double pressed_shade = 0.3;
 
-std::array<Vec2, 4> corners_of(Rect area) {
-    return {
-        {{area.left, area.top}, {area.right(), area.top}, {area.right(), area.bottom()}, {area.left, area.bottom()}}};
-}
-
 void draw_shape(Canvas& canvas, std::span<const Vec2> corners, const ShapeStyle& style) {
     if (style.filled) {
         canvas.polygon(corners, style.colour, style.alpha);
@@ -51,10 +46,21 @@ void init_scales(Actor& actor, double width, double height) {
 
 void ui_apply_divider(Actor& actor) { actor.y += sprite::ui_divider.height + 1; }
 
+void draw_ttext(Canvas& canvas, std::string_view text, Vec2 position, const Font& font, const TextStyle& style) {
+    canvas.text(text, position, font, style);
+}
+
+void draw_ttext_s(Canvas& canvas, std::string_view text, Vec2 position, const Font& font, double offset,
+                  double shadow_alpha, TextStyle style) {
+    style.shadow = offset;
+    style.shadow_alpha = shadow_alpha;
+    draw_ttext(canvas, text, position, font, style);
+}
+
 void draw_ttext_ext(Canvas& canvas, std::string_view text, Vec2 position, const Font& font, double width,
                     TextStyle style) {
     style.wrap = width;
-    canvas.text(text, position, font, style);
+    draw_ttext(canvas, text, position, font, style);
 }
 
 void draw_text_box(Canvas& canvas, std::string_view text, Rect area, const Font& font, TextStyle style) {

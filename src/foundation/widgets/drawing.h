@@ -18,7 +18,11 @@ void init_scales(Actor& actor, double width, double height);
 /// Moves an actor from the top of a divider to just below it.
 void ui_apply_divider(Actor& actor);
 
-/// Text that wraps at `width`. See TextStyle for the rest: plain and shadowed text is `Canvas::text`.
+void draw_ttext(Canvas& canvas, std::string_view text, Vec2 position, const Font& font, const TextStyle& style = {});
+/// Text over a black copy that lies `offset` to the right and below.
+void draw_ttext_s(Canvas& canvas, std::string_view text, Vec2 position, const Font& font, double offset,
+                  double shadow_alpha, TextStyle style = {});
+/// Text that wraps at `width`.
 void draw_ttext_ext(Canvas& canvas, std::string_view text, Vec2 position, const Font& font, double width,
                     TextStyle style = {});
 /// Wraps a text into `area`, centred, at `style.scale` or as much smaller as it takes to fit.

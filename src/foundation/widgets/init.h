@@ -8,6 +8,8 @@ namespace garrison {
 /// Its subtypes fill `content_area()`.
 class Init : public Actor {
 public:
+    /// Titled as the overview of a mission.
+    Init();
     explicit Init(std::string title);
 
 protected:

@@ -5,8 +5,6 @@
 namespace garrison {
 namespace {
 
-/// A finger that has dragged the list this far does not mean the button beneath it.
-constexpr double tap_tolerance = 25;
 constexpr double scroll_to_share = 0.25;
 
 } // namespace
@@ -48,7 +46,7 @@ void RowList::on_end_step() {
         scroller.drag.stop();
         scroller.step(hidden, false);
     } else {
-        scroller.step(hidden, window.contains(pointer()));
+        scroller.step(hidden, window.contains(pointer()) && !(input().pressed() && blocks_drag && blocks_drag()));
     }
     if (scroller.drag.dragging()) target = nullptr;
     if (target) follow_target();

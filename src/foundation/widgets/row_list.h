@@ -34,6 +34,8 @@ public:
     Rect art_box() const override { return window; }
 
     bool drag_enabled = true;
+    /// When set, a press for which it holds starts no drag.
+    std::function<bool()> blocks_drag;
 
 private:
     void on_end_step() override;

@@ -2,6 +2,7 @@
 
 #include "art/fonts.h"
 #include "art/ui.h"
+#include "foundation/widgets/drawing.h"
 
 namespace garrison {
 
@@ -10,7 +11,7 @@ TextField::TextField(Vec2 position, std::string content)
 
 void TextField::on_draw(Canvas& canvas) const {
     Actor::on_draw(canvas);
-    canvas.text(content + std::to_string(my_amount), position(), font::bunker_big, {.max_width = width()});
+    draw_ttext(canvas, content + std::to_string(my_amount), position(), font::bunker_big, {.max_width = width()});
 }
 
 } // namespace garrison

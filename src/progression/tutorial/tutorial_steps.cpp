@@ -1,5 +1,6 @@
 #include "progression/tutorial/tutorial_steps.h"
 
+#include "bunker/hud/navigation.h"
 #include "bunker/scene/bunker_command.h"
 #include "campaign/battle/battle_layout.h"
 #include "campaign/battle/hud/fight_button.h"
