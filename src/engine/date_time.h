@@ -17,7 +17,7 @@ struct DateTime {
     [[nodiscard]] constexpr DateTime plus_minutes(double minutes) const { return plus_seconds(minutes * 60); }
     [[nodiscard]] constexpr DateTime plus_days(double count) const { return {days + count}; }
 
-    friend constexpr auto operator<=>(DateTime, DateTime) = default;
+    friend constexpr auto operator<=>(DateTime, DateTime) = default; // NOLINT(modernize-use-nullptr): a false alarm
 };
 
 // Spans are negative when `to` lies before `from`.
