@@ -1,4 +1,5 @@
 #include "bunker/floor_window.h"
+#include "bunker/sort/sort_list.h"
 #include "dev/hand_follower.h"
 #include "dev/tour/legs.h"
 #include "floors/bunker_level.h"
@@ -152,6 +153,7 @@ void tour_sorting(Visit& visit) {
     visit.wait_for("the video's end", [] { return !globals().ad_active; });
     visit.settle();
     visit.shot("sort");
+    visit.wait_for("the rows' entry", [] { return first<SortList>()->sort_drag_enabled(); });
     visit.tap("BtnSort");
     visit.shot_popup("sort_automatically");
 }
