@@ -33,6 +33,7 @@ constexpr double feet_y = floor_height - 21; ///< Below the top of a floor or of
 constexpr double wall_clearance = 2 * padding + 65;
 constexpr double stroll_range = floor_width - 2 * wall_clearance;
 constexpr double entry_point = floor_width / 5;
+constexpr double elbow_room = 72; ///< Keeps two name labels apart.
 
 /// The broad production officers squeeze into the lift and stay like that.
 constexpr std::string_view squeeze = "quetschie";
@@ -72,7 +73,8 @@ BunkerOfficer::BunkerOfficer(OfficerRecord record)
 BunkerLevel* BunkerOfficer::my_floor() const { return level_find(current_floor); }
 
 void BunkerOfficer::stand_on(const BunkerLevel& floor) {
-    move_to({officer_get_x_in_level(), floor.y + feet_y});
+    y = floor.y + feet_y;
+    x = move_to_x = free_spot_near(officer_get_x_in_level());
     officer_animation_state_init(State::breath);
 }
 
@@ -144,7 +146,7 @@ void BunkerOfficer::on_draw(Canvas& canvas) const {
     officer_draw_name(canvas, *this, label);
     if (is_busy())
         canvas.sprite(sprite::officer_progress, label + Vec2{width() / 2 + padding, 4 * padding},
-                      {.angle = icon_rotation});
+                      {.scale = 0.8, .angle = icon_rotation});
 }
 
 void BunkerOfficer::officer_animation_state_init(State state) {
@@ -231,7 +233,22 @@ void BunkerOfficer::start_breathing() {
 /// Half of the strolls lead back to the door.
 void BunkerOfficer::start_stroll() {
     const double share = rng().chance(0.5) ? 0 : rng().real(0.2, 0.8);
-    walk_to(std::round(stroll_left() + share * stroll_range));
+    walk_to(free_spot_near(std::round(stroll_left() + share * stroll_range)));
+}
+
+double BunkerOfficer::free_spot_near(double wanted) const {
+    const auto is_free = [this](double spot) {
+        const auto claims = [&](const BunkerOfficer& other) {
+            return other.y == y && &other != this && std::abs(other.move_to_x - spot) < elbow_room;
+        };
+        return spot >= stroll_left() && spot <= stroll_left() + stroll_range && !first<BunkerOfficer>(claims);
+    };
+    for (double detour = 0; detour < stroll_range; detour += elbow_room / 3) {
+        for (const double spot : {wanted + detour, wanted - detour}) {
+            if (is_free(spot)) return spot;
+        }
+    }
+    return wanted;
 }
 
 void BunkerOfficer::walk_to(double goal) {
@@ -270,7 +287,7 @@ void officer_draw_name(Canvas& canvas, const OfficerRecord& officer, Vec2 centre
     const Font& font = font::bunker_small;
     const std::string name = officer_find_name(officer);
     const Rect label = Rect::centred(centre, font.width(name) * text_scale + 2 * padding, font.size + padding);
-    canvas.rounded_rect(label, label.height / 2, white, 0.7);
+    canvas.rounded_rect(label, label.height / 2, white, 0.85);
     canvas.text(name, centre, font, {.scale = text_scale, .colour = black});
 }
 

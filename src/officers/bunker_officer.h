@@ -49,6 +49,8 @@ private:
 
     void start_breathing();
     void start_stroll();
+    /// The nearest place on its floor where nobody else stands or is heading; `wanted` in a crowded room.
+    double free_spot_near(double wanted) const;
     void walk_to(double goal);
     /// Moves on by a frame's way; true once it is there.
     bool walk();

@@ -81,6 +81,8 @@ void MissionUnitItem::draw_content(Canvas& canvas, const Content& content) const
     if (content.picture) {
         canvas.sprite(unit_picture(type_of(*content.picture)), position() + picture_place,
                       {.frame = grade_of(*content.picture) - 1, .alpha = alpha});
+    } else {
+        canvas.sprite(unit_picture(UnitType::rocket), position() + picture_place, {.tint = black, .alpha = 0.3});
     }
     canvas.text(content.title, position() + title_place, font::bunker_status,
                 {.halign = HAlign::left, .alpha = alpha, .max_width = title_width, .shadow = 2});

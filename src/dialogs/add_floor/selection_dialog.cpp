@@ -6,6 +6,7 @@
 #include "foundation/modals/info.h"
 #include "foundation/ports/bunker_port.h"
 #include "foundation/ports/tutorial_port.h"
+#include "foundation/text/durations.h"
 #include "foundation/text/lang.h"
 
 namespace garrison {
@@ -59,6 +60,8 @@ BtnLevelSelection::BtnLevelSelection(const BuildOffer& offer, double height, boo
     if (available()) attach<BtnLevelSelectionBuild>(at(layout.build), offer);
 }
 
+Vec2 BtnLevelSelection::sign_centre() const { return at(layout_for(height()).build); }
+
 void BtnLevelSelection::draw_content(Canvas& canvas) const {
     const SelectionLayout& layout = layout_for(height());
     const BuildingIdentifier kind = offer.copy.building_identifier;
@@ -69,7 +72,7 @@ void BtnLevelSelection::draw_content(Canvas& canvas) const {
     if (offer.is_already_built) return;
 
     draw_row_price(canvas, offer.copy.price, at(layout.price), row_button_size.x);
-    draw_row_time(canvas, std::max(offer.copy.building_time, 1.0), at(layout.time), row_button_size.x);
+    draw_row_time(canvas, time_(std::max(offer.copy.building_time, 1.0)), at(layout.time), row_button_size.x);
     if (is_new && available()) bunker_unlock_draw(canvas, picture, unlock_scale.value());
 }
 

@@ -28,6 +28,7 @@ public:
 
 private:
     void on_step() override { unlock_scale.step(); }
+    Vec2 sign_centre() const override;
     void draw_content(Canvas& canvas) const override;
 
     bool is_new;

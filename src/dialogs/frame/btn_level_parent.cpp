@@ -7,15 +7,15 @@
 #include "dialogs/frame/row_drawing.h"
 #include "floors/economy.h"
 #include "foundation/text/lang.h"
+#include "foundation/widgets/drawing.h"
 
 namespace garrison {
 namespace {
 
-constexpr double veil_alpha = 0.66;
-constexpr double sign_height = 84;
-constexpr double sign_margin = 28;
-constexpr double sign_icon_room = 60;
-constexpr double sign_max_text_width = 440;
+constexpr double veil_alpha = 0.55;
+constexpr Vec2 sign_size{228, 96};
+constexpr double sign_margin = 12;
+constexpr double sign_icon_room = 50;
 constexpr int dark_panel_frame = 2;
 constexpr int tick_glyph = 2;
 
@@ -54,18 +54,19 @@ void BtnLevelParent::on_draw(Canvas& canvas) const {
 
 void BtnLevelParent::draw_unavailable(Canvas& canvas) const {
     canvas.rect(box(), black, veil_alpha);
-    const double text_width = std::min(font::bunker_big.width(available_txt), sign_max_text_width);
-    const Rect sign = Rect::centred(position(), text_width + sign_icon_room + 2 * sign_margin, sign_height);
+    const Rect sign = Rect::centred(sign_centre(), sign_size.x, sign_size.y);
     canvas.nine_slice(sprite::plate_panel, sign, {.frame = dark_panel_frame});
 
-    const Vec2 icon{sign.left + sign_margin + sprite::icon_lock.width / 2, y};
+    const Vec2 icon{sign.left + sign_margin + sprite::icon_lock.width / 2, sign.centre().y};
     if (exhausted) {
         canvas.sprite(sprite::ui_glyphs, icon, {.frame = tick_glyph, .tint = col_green});
     } else {
         canvas.sprite(sprite::icon_lock, icon);
     }
-    canvas.text(available_txt, {sign.left + sign_margin + sign_icon_room, y}, font::bunker_big,
-                {.halign = HAlign::left, .max_width = text_width});
+    const Rect inner = sign.grown(-sign_margin);
+    draw_text_box(canvas, available_txt,
+                  {inner.left + sign_icon_room, inner.top, inner.width - sign_icon_room, inner.height},
+                  font::bunker_small, {.scale = 1.1});
 }
 
 } // namespace garrison

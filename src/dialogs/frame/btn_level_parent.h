@@ -25,6 +25,9 @@ protected:
     /// Draws what stands on it, at full strength even when it is unavailable.
     virtual void draw_content(Canvas& canvas) const = 0;
 
+    /// Where the reason stands when it is unavailable: best where its button would be.
+    virtual Vec2 sign_centre() const { return position(); }
+
     /// The point that lies `offset` from its top left corner.
     Vec2 at(Vec2 offset) const;
     Rect at(Rect offset) const;

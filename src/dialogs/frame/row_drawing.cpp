@@ -5,7 +5,6 @@
 #include "art/icons.h"
 #include "engine/skeleton.h"
 #include "floors/slots/slots.h"
-#include "foundation/text/durations.h"
 #include "foundation/widgets/drawing.h"
 
 namespace garrison {
@@ -56,8 +55,8 @@ void draw_row_price(Canvas& canvas, Price price, Vec2 left, double max_width) {
     draw_row_value(canvas, icon, 0, std::to_string(price.amount), left, max_width);
 }
 
-void draw_row_time(Canvas& canvas, double seconds, Vec2 left, double max_width, double swell) {
-    canvas.text(time_(seconds), draw_line_icon(canvas, sprite::icon_clock, 0, left), font::bunker_small,
+void draw_row_time(Canvas& canvas, std::string_view time, Vec2 left, double max_width, double swell) {
+    canvas.text(time, draw_line_icon(canvas, sprite::icon_clock, 0, left), font::bunker_small,
                 {.halign = HAlign::left, .scale = small_scale * swell, .max_width = (max_width - icon_room) * swell});
 }
 

@@ -29,7 +29,7 @@ void draw_row_note(Canvas& canvas, std::string_view note, Vec2 left, double max_
 void draw_row_value(Canvas& canvas, const Sprite& icon, int frame, std::string_view value, Vec2 left, double max_width);
 void draw_row_price(Canvas& canvas, Price price, Vec2 left, double max_width);
 /// A clock and a duration. `swell` scales the text.
-void draw_row_time(Canvas& canvas, double seconds, Vec2 left, double max_width, double swell = 1);
+void draw_row_time(Canvas& canvas, std::string_view time, Vec2 left, double max_width, double swell = 1);
 
 /// A figure as tall as fits, standing in the area.
 void draw_figure(Canvas& canvas, const Skeleton& figure, Rect area);

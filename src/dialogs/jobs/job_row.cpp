@@ -5,6 +5,7 @@
 #include "floors/bunker_level.h"
 #include "floors/slots/slots.h"
 #include "foundation/ports/dialog_port.h"
+#include "foundation/text/durations.h"
 #include "foundation/text/lang.h"
 
 namespace garrison {
@@ -48,6 +49,12 @@ double JobRow::shown_time() const {
     return std::round(std::lerp(old_time, level_get_time_remaining(floor(), offer.slot), time_easing.eased()));
 }
 
+std::string JobRow::time_text() const {
+    if (state() == SlotState::ready) return lang("ui_ready");
+    const bool unknown = state() == SlotState::idle && !slot_is_staffed(floor(), offer.slot);
+    return unknown ? "-" : time_(shown_time());
+}
+
 void JobRow::ease_time_from(double seconds) {
     if (state() != SlotState::processing) return;
     old_time = seconds;
@@ -66,10 +73,12 @@ void JobRow::draw_content(Canvas& canvas) const {
     draw_row_title(canvas, lang(offer.name), in_common_part(name_left), name_width);
     draw_item_box(canvas, offer.name, Rect::centred(in_common_part(picture_centre), picture_size, picture_size));
     draw_row_price(canvas, offer.price, in_common_part(price_left), line_width);
-    draw_row_time(canvas, shown_time(), in_common_part(time_left), line_width,
+    draw_row_time(canvas, time_text(), in_common_part(time_left), line_width,
                   1 + time_swell * (1 - time_easing.eased()));
     draw_details(canvas);
 }
+
+Vec2 JobRow::sign_centre() const { return in_common_part({perform_centre.x, picture_centre.y}); }
 
 std::vector<int> JobRow::places() const { return slot_places(floor(), offer.slot); }
 

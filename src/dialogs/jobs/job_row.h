@@ -56,6 +56,9 @@ private:
     std::vector<int> places() const;
     Vec2 place_position(int place) const;
     Vec2 perform_position() const;
+    Vec2 sign_centre() const override;
+    /// A dash while nobody works here, since the time depends on who does.
+    std::string time_text() const;
     Vec2 in_common_part(Vec2 offset) const { return at(offset + Vec2{0, top}); }
 
     Ref<BunkerLevel> my_level;

@@ -25,6 +25,8 @@ constexpr int fade_layer = layer::header - 10;
 constexpr int list_layer = fade_layer - 1;
 
 constexpr int add_mark_frame = 2;
+constexpr int person_glyph = 27;
+constexpr double vacancy_alpha = 0.2;
 
 constexpr Vec2 card_size{420, 138};
 constexpr double card_inset = 10;
@@ -81,6 +83,8 @@ void BtnOfficerSelect::draw_button(Canvas& canvas) const {
         }
     } else if (has_candidates()) {
         canvas.sprite(sprite::btn_small, position(), {.frame = add_mark_frame, .scale = icon_scale.value()});
+    } else {
+        canvas.sprite(sprite::ui_glyphs, position(), {.frame = person_glyph, .alpha = vacancy_alpha});
     }
 }
 

@@ -10,8 +10,8 @@ namespace garrison {
 namespace {
 
 constexpr double row_height = 410;
-constexpr double force_y = 300;
-constexpr double health_y = 354;
+constexpr double health_y = 300;
+constexpr double force_y = 354;
 constexpr Colour colour_current{76, 195, 240};
 
 } // namespace

@@ -21,12 +21,13 @@ constexpr double speech_height = 320;
 /// The tail takes up one side of the art, so the body lies this far to the other.
 constexpr double body_offset = 9;
 constexpr double bubble_snap = 0.05;
-constexpr double text_scale = 0.9;
-constexpr double text_width = 0.9 * speech_width;
-constexpr double text_height = 270;
-constexpr double prompt_room = 64;
-constexpr double prompt_y = 88;
-constexpr double prompt_scale = 0.7;
+constexpr double text_scale = 0.95;
+constexpr double text_width = 0.85 * speech_width;
+constexpr double text_height = 256;
+constexpr double prompt_room = 44;
+constexpr double prompt_y = 100;
+constexpr double prompt_scale = 0.6;
+constexpr Colour colour_prompt{23, 116, 176};
 constexpr int prompt_fade_frames = frames(0.5);
 
 } // namespace
@@ -114,7 +115,7 @@ void Speaker::draw_speech(Canvas& canvas, Vec2 centre, double growth) const {
     const double kept_free = tap_to_continue ? prompt_room * growth : 0;
     const Rect text_area =
         Rect::centred(centre - Vec2{0, kept_free / 2}, text_width * growth, text_height * growth - kept_free);
-    draw_text_box(canvas, speech, text_area, font::bunker_big,
+    draw_text_box(canvas, speech, text_area, font::bunker_status,
                   {.scale = text_scale * growth, .colour = black, .alpha = growth});
 
     const double prompt_alpha = 1 - static_cast<double>(prompt_countdown.remaining()) / prompt_fade_frames;
@@ -122,7 +123,7 @@ void Speaker::draw_speech(Canvas& canvas, Vec2 centre, double growth) const {
     canvas.text(lang("ui_tap_to_continue"), centre + Vec2{0, prompt_y}, font::bunker_header,
                 {.valign = VAlign::top,
                  .scale = prompt_scale,
-                 .colour = black,
+                 .colour = colour_prompt,
                  .alpha = prompt_alpha,
                  .max_width = text_width});
 }

@@ -8,6 +8,8 @@ namespace {
 
 constexpr int track_frame = 0;
 constexpr int fill_frame = 1;
+constexpr double label_backing_share = 0.66;
+constexpr double label_backing_alpha = 0.55;
 
 /// Draws the bar's art over `area` up to `length` from the left. Its round ends keep their shape.
 void draw_strip(Canvas& canvas, Rect area, double length, Look look) {
@@ -39,8 +41,14 @@ void draw_progress_bar(Canvas& canvas, Rect area, double share, const BarStyle& 
     draw_progress_fill(canvas, area, share, style);
     if (style.label.empty()) return;
     const Font& font = font::bunker_small;
+    const double scale = std::min(1.0, area.height / font.line_height);
+    // White on a bright fill is hard to read.
+    const Rect backing =
+        Rect::centred(area.centre(), std::min(font.width(style.label) * scale + area.height / 2, area.width),
+                      label_backing_share * area.height);
+    if (share > 0) canvas.rounded_rect(backing, backing.height / 2, black, label_backing_alpha * style.alpha);
     canvas.text(style.label, area.centre(), font,
-                {.scale = std::min(1.0, area.height / font.line_height),
+                {.scale = scale,
                  .alpha = style.alpha,
                  .max_width = area.width - area.height,
                  .shadow = 2,

@@ -10,6 +10,7 @@
 #include "foundation/text/lang.h"
 #include "foundation/widgets/drawing.h"
 #include "foundation/widgets/progress_bar.h"
+#include "progression/achievements/achievement_picture.h"
 #include "progression/achievements/achievements.h"
 #include "progression/list_card.h"
 #include "progression/reward_shower.h"
@@ -20,12 +21,17 @@ namespace {
 constexpr double row_height = 300;
 constexpr double inset = 30;
 constexpr Vec2 button_size{176, 84};
-constexpr double content_width = column_width - button_size.x - 3 * inset;
-constexpr double title_y = 50;
-constexpr double description_top = 82;
-constexpr double stars_y = 208;
+constexpr Rect picture_place{inset, inset + 6, 164, 164};
+constexpr double text_left = picture_place.right() + 22;
+constexpr double description_width = column_width - text_left - inset;
+constexpr double content_width = description_width - button_size.x - 20;
+constexpr double title_width = description_width - 130;
+constexpr double description_scale = 0.92;
+constexpr double title_y = 58;
+constexpr double description_top = 90;
+constexpr double stars_y = 234;
 constexpr double star_spacing = 38;
-constexpr double bar_height = 40;
+constexpr double bar_height = 44;
 constexpr Colour unearned_star{22, 36, 54};
 
 constexpr int most_icons = 120;
@@ -73,24 +79,28 @@ void Achievement::show_next_tier() {
 void Achievement::on_draw(Canvas& canvas) const {
     const Rect row = box();
     if (!row.overlaps(canvas.view())) return;
-    const double left = row.left + inset;
+    const double left = row.left + text_left;
     const CardLook unclaimed = btn_collect && btn_collect->enabled ? CardLook::highlighted : CardLook::normal;
     draw_list_card(canvas, row, btn_collect ? unclaimed : CardLook::dark);
+    const Rect picture{row.left + picture_place.left, row.top + picture_place.top, picture_place.width,
+                       picture_place.height};
+    draw_achievement_picture(canvas, tier.type, picture);
     canvas.text(title, {left, row.top + title_y}, font::bunker_header,
-                {.halign = HAlign::left, .scale = 0.9, .colour = gold_text, .max_width = content_width, .shadow = 2});
-    draw_ttext_ext(canvas, description, {left, row.top + description_top}, font::bunker_big, content_width,
-                   {.halign = HAlign::left, .valign = VAlign::top, .scale = 0.9});
-    draw_tier_stars(canvas, {left, row.top + stars_y});
+                {.halign = HAlign::left, .scale = 0.9, .colour = gold_text, .max_width = title_width, .shadow = 2});
+    draw_ttext_ext(canvas, description, {left, row.top + description_top}, font::bunker_big,
+                   description_width / description_scale,
+                   {.halign = HAlign::left, .valign = VAlign::top, .scale = description_scale});
+    draw_tier_stars(canvas, {picture.centre().x - AchievementRow::tier_count * star_spacing / 2, row.top + stars_y});
 
     const double amount = achievement_get_amount(tier.type);
     const double goal = std::max(tier.amount, 1.0);
-    draw_progress_bar(canvas, {left, row.bottom() - inset - bar_height, content_width, bar_height}, amount / goal,
-                      {.label = string_append(round_to_int(amount), "/", goal)});
+    draw_progress_bar(canvas, {left, button_place(row).y - bar_height / 2, content_width, bar_height}, amount / goal,
+                      {.label = string_append(round_to_int(std::min(amount, goal)), " / ", goal)});
 
     if (btn_collect) {
         draw_reward(canvas, achievement_reward(tier), {row.right() - inset, row.top + title_y});
     } else {
-        canvas.sprite(sprite::icon_achievement, {button_place(row).x, y}, {.scale = 1.4});
+        canvas.sprite(sprite::icon_achievement, button_place(row));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/tables/web_settings.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/strings.h"
+#include "art/ui.h"
 
 namespace garrison {
 namespace {
@@ -66,6 +67,8 @@ void HouseAdPicture::on_release_anywhere() {
 
 void HouseAdPicture::on_draw(Canvas& canvas) const {
     canvas.rect(canvas.view(), black);
+    canvas.sprite(sprite::edges, {box().left, 0});
+    canvas.sprite(sprite::edges, {box().right(), 0}, {.scale = {-1, 1}});
     if (downloaded) {
         const Rect quad = box();
         const Vec2 stretch{quad.width / downloaded->area.width, quad.height / downloaded->area.height};

@@ -9,6 +9,7 @@
 #include "foundation/tables/web_settings.h"
 #include "foundation/text/lang.h"
 #include "foundation/widgets/drawing.h"
+#include "progression/list_card.h"
 
 namespace garrison {
 namespace {
@@ -68,7 +69,7 @@ void Rating::draw_speech(Canvas& canvas, Vec2 centre, double growth) const {
     for (int star = -2; star <= 2; ++star) {
         const Vec2 offset{star * star_spacing, stars_y + 4 * star * star};
         canvas.sprite(sprite::rating_star, centre + offset * growth,
-                      {.scale = 1.25 * growth, .angle = -8.0 * star, .tint = col_green});
+                      {.scale = 1.25 * growth, .angle = -8.0 * star, .tint = gold_text});
     }
     draw_text_box(canvas, speech,
                   Rect::centred(centre + Vec2{0, text_y * growth}, text_size.x * growth, text_size.y * growth),

@@ -25,7 +25,7 @@ constexpr double reward_margin = 24;
 constexpr double goal_height = 108;
 constexpr double goal_text_y = -22;
 constexpr double goal_bar_y = 20;
-constexpr double goal_bar_height = 34;
+constexpr double goal_bar_height = 40;
 constexpr double goal_mark_room = 64;
 
 } // namespace

@@ -13,27 +13,21 @@
 namespace garrison {
 namespace {
 
-constexpr Vec2 small_size{340, 298};
-constexpr double big_button_width = 320;
-constexpr double small_button_width = 240;
-constexpr double button_height = 72;
-constexpr double button_lift = 20;
+constexpr ShopPanelLayout small_layout{.size = {340, 298}, .picture = {0, -71}, .picture_scale = 0.86, .amount = {0, 21}, .button = {0, 93}};
+constexpr ShopPanelLayout gold_layout{.size = {sprite::shop_panel_gold.width, sprite::shop_panel_gold.height}, .picture = {-130, 0}, .picture_scale = 1.3, .amount = {140, -20}, .button = {140, 58}};
+constexpr Vec2 button_size{240, 72};
 
-constexpr double icon_y = 78;
-constexpr double icon_scale = 0.86;
-constexpr double amount_y = 170;
 constexpr double sale_angle = 16;
-constexpr Vec2 ribbon_text{-57, 57};
+constexpr Vec2 ribbon_text{-65, 65};
 constexpr double ribbon_text_width = 140;
 constexpr double ribbon_angle = -45;
 
 } // namespace
 
-ShopPanel::ShopPanel(Vec2 top_middle, Vec2 size, double button_width, CoinPackId shop_id)
-    : Assembly(top_middle + Vec2{0, size.y / 2}), size(size), shop_id(shop_id), slide{.to = x} {
+ShopPanel::ShopPanel(Vec2 top_middle, const ShopPanelLayout& layout, CoinPackId shop_id)
+    : Assembly(top_middle + Vec2{0, layout.size.y / 2}), layout(layout), shop_id(shop_id), slide{.to = x} {
     depth = -1;
-    attach<BtnPlate>(Vec2{x, top_middle.y + size.y - button_lift - button_height / 2},
-                     Vec2{button_width, button_height}, price_text({coin_pack(shop_id).price, Currency::premium}),
+    attach<BtnPlate>(position() + layout.button, button_size, price_text({coin_pack(shop_id).price, Currency::premium}),
                      PlateColour::green, Callback{this, [shop_id] { shop_buy_coins(shop_id); }});
 }
 
@@ -49,9 +43,9 @@ void ShopPanel::on_step() {
 
 void ShopPanel::on_draw(Canvas& canvas) const {
     draw_plate(canvas);
-    canvas.sprite(sprite::coin_packs, {x, box().top + icon_y},
-                  {.frame = static_cast<int>(shop_id), .scale = icon_scale});
-    canvas.text(text_of(coin_pack(shop_id).amount), {x, box().top + amount_y}, font::bunker_header,
+    canvas.sprite(sprite::coin_packs, position() + layout.picture,
+                  {.frame = static_cast<int>(shop_id), .scale = layout.picture_scale});
+    canvas.text(text_of(coin_pack(shop_id).amount), position() + layout.amount, font::bunker_header,
                 {.scale = 1.25, .shadow = 3});
     draw_badges(canvas);
 }
@@ -74,13 +68,12 @@ void ShopPanel::draw_badges(Canvas& canvas) const {
 }
 
 ShopPanelGold::ShopPanelGold(Vec2 top_middle, CoinPackId shop_id)
-    : ShopPanel(top_middle, {sprite::shop_panel_gold.width, sprite::shop_panel_gold.height}, big_button_width,
-                shop_id) {}
+    : ShopPanel(top_middle, gold_layout, shop_id) {}
 
 void ShopPanelGold::draw_plate(Canvas& canvas) const { canvas.sprite(sprite::shop_panel_gold, position()); }
 
 ShopPanelSmall::ShopPanelSmall(Vec2 top_middle, CoinPackId shop_id)
-    : ShopPanel(top_middle, small_size, small_button_width, shop_id) {}
+    : ShopPanel(top_middle, small_layout, shop_id) {}
 
 void ShopPanelSmall::draw_plate(Canvas& canvas) const { canvas.nine_slice(sprite::plate_panel, box()); }
 

@@ -6,15 +6,24 @@
 
 namespace garrison {
 
+/// Places are measured from the panel's centre.
+struct ShopPanelLayout {
+    Vec2 size;
+    Vec2 picture;
+    double picture_scale = 1;
+    Vec2 amount;
+    Vec2 button;
+};
+
 /// The offer of a coin pack, with its buy button.
 class ShopPanel : public Assembly {
 public:
     /// Starts `offset` to the side of its place and, after `delay` frames, slides there.
     void slide_in(double offset, int delay);
-    Rect art_box() const override { return Rect::centred(position(), size.x, size.y); }
+    Rect art_box() const override { return Rect::centred(position(), layout.size.x, layout.size.y); }
 
 protected:
-    ShopPanel(Vec2 top_middle, Vec2 size, double button_width, CoinPackId shop_id);
+    ShopPanel(Vec2 top_middle, const ShopPanelLayout& layout, CoinPackId shop_id);
 
     virtual void draw_plate(Canvas& canvas) const = 0;
 
@@ -23,7 +32,7 @@ private:
     void on_draw(Canvas& canvas) const final;
     void draw_badges(Canvas& canvas) const;
 
-    Vec2 size;
+    ShopPanelLayout layout;
     CoinPackId shop_id;
     Tween slide;
 };

@@ -12,6 +12,9 @@
 #include "foundation/text/strings.h"
 #include "foundation/widgets/row_list.h"
 #include "officers/bunker_officer.h"
+#include "officers/lift.h"
+#include "officers/places.h"
+#include "officers/staff.h"
 
 namespace garrison {
 namespace {
@@ -55,7 +58,7 @@ void tour_first_steps(Visit& visit) {
     visit.settle();
     visit.shot("welcome");
     const auto shoot_step = [&visit](TutorialStep step) {
-        visit.settle(0.5);
+        visit.settle(step == TutorialStep::see_result ? 6 : 1.2);
         visit.shot(string_append("tutorial_", static_cast<int>(step)));
     };
     if (!play_tutorial(visit.player, TutorialStep::finish, shoot_step)) throw std::runtime_error("the tutorial sticks");
@@ -84,12 +87,9 @@ void tour_floors(Visit& visit) {
     visit.back();
     visit.shot_popup("end_game");
 
-    BunkerLevel& home = *level_find(BuildingIdentifier::living_floor_1);
-    show_level(home.my_floor_number);
-    if (auto* idler = first<BunkerOfficer>([&home](const BunkerOfficer& one) { return one.my_floor() == &home; })) {
-        officer_select(*idler);
-    }
-    visit.settle(10);
+    visit.tap("BunkerOfficer", visit.find_all("BunkerOfficer").size() - 1);
+    visit.wait_for("the lift", [] { return lift_passenger() != nullptr; });
+    visit.settle();
     visit.shot("lift");
 }
 
@@ -127,7 +127,13 @@ void tour_dialog_details(Visit& visit) {
     tour_storage(visit);
 
     open_floor(visit, BuildingIdentifier::tank_floor);
+    BunkerLevel& factory = *caller();
+    for (const int place : {2, 3}) {
+        BunkerOfficer& newcomer = officer_create(OfficerArea::tank);
+        level_attach_officer_at(factory, newcomer, place);
+    }
     visit.tap("BtnLevelProduceOfficer", 3);
+    if (visit.find_all("BtnOfficerSelectable").empty()) throw std::runtime_error("the officer picker does not open");
     visit.shot("officer_picker");
 
     open_floor(visit, BuildingIdentifier::living_floor_1);

@@ -1,4 +1,5 @@
 #include "campaign/battle/battle.h"
+#include "campaign/battle/battle_layout.h"
 #include "campaign/battle/boosters/fight_booster_handler.h"
 #include "campaign/battle/field/fight_bunker.h"
 #include "campaign/battle/field/fight_lane.h"
@@ -10,6 +11,7 @@
 #include "campaign/result/init_result.h"
 #include "dev/tour/legs.h"
 #include "foundation/globals.h"
+#include "foundation/layout.h"
 #include "foundation/screens/room_transition.h"
 #include "foundation/settings/settings.h"
 #include "foundation/text/strings.h"
@@ -40,7 +42,8 @@ void bring_down(Visit& visit, FightParty loser) {
         bunker.take_hit(bunker.health_max());
         return current_battle()->phase() == BattlePhase::over;
     });
-    visit.settle(2);
+    visit.wait_for("the pan", [loser] { return std::abs(view_top() - battlefield::view_at(loser)) < padding; });
+    visit.settle(0.6);
     visit.shot(string_append("bunker_falls_", loser));
     visit.wait_for("the result", [] { return exists<InitResult>() && first<InitResult>()->is_ready(); });
     visit.settle(3);
@@ -84,14 +87,22 @@ void tour_battle(Visit& visit) {
     visit.stage(armed);
     stage_battle(visit.player, next_mission);
     for (const UnitType type : lane_types) current_battle()->lane(type).pick_grade(2);
-    fight(visit, 14);
+    fight(visit, 5);
+    visit.shot("battle_begins");
+    fight(visit, 9);
+    world().view_top = std::round(battlefield::view_at(FightParty::alien) / 2);
+    visit.wait_for("an explosion", [&visit] { return !visit.find_all("FightExplosion").empty(); });
+    visit.player.frames(6);
     visit.shot("battle");
+    world().view_top = battlefield::view_at(FightParty::player);
+    visit.player.frames();
 
     const Vec2 deploy = on_display(deploy_button(UnitType::tank)->position());
     visit.player.press(deploy);
     visit.settle();
     visit.player.release(deploy);
     visit.shot("battle_grades");
+    visit.tap("FightButtonExtend", 2);
     visit.tap("FightButtonBooster");
     visit.shot("battle_booster_picker");
     visit.tap("FightButtonBooster");

@@ -1,11 +1,16 @@
 #include "dev/tour/visit.h"
 
 #include "dev/tour/album.h"
+#include "floors/economy.h"
 #include "foundation/globals.h"
 #include "foundation/modals/modal_panel.h"
 #include "foundation/modals/speaker.h"
+#include "foundation/ports/bunker_port.h"
+#include "foundation/saves/io.h"
 #include "foundation/text/strings.h"
 #include "foundation/widgets/row_list.h"
+
+#include <numeric>
 
 namespace garrison {
 namespace {
@@ -23,6 +28,9 @@ Visit::Visit(Album& album, const HeadlessOptions& options, std::uint64_t seed) :
 void Visit::stage(const Staging& staging) {
     stage_game(player, staging);
     globals().quest_queue.clear();
+    io_set(Section::user, "xp",
+           std::round(std::midpoint<double>(xp_required(staging.level), xp_required(staging.level + 1))));
+    bunker_status_bar_refresh();
     wait_for("the quest banner to leave", [] { return !globals().quest_info; });
     settle();
 }
