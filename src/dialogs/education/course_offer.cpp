@@ -79,7 +79,8 @@ void BtnLevelEducationEducate::draw_content(Canvas& canvas) const {
                 position() + name_line, font::bunker_big, {.halign = HAlign::left, .max_width = name_width});
     const double seconds =
         officer_is_learning_this() ? level_get_time_remaining(*my_level, slot()) : row.education_time;
-    draw_row_time(canvas, state() == SlotState::ready ? lang("ui_ready") : time_(seconds), position() + time_line, time_width);
+    draw_row_time(canvas, state() == SlotState::ready ? lang("ui_ready") : time_(seconds), position() + time_line,
+                  time_width);
     draw_row_price(canvas, row.price, position() + price_line, price_width);
     if (!button) draw_unavailable(canvas);
     canvas.sprite(sprite::ui_divider_small, {x, art_box().bottom() - sprite::ui_divider_small.height / 2});

@@ -2,11 +2,11 @@
 
 #include "art/progression.h"
 #include "art/title.h"
+#include "art/ui.h"
 #include "engine/runtime.h"
 #include "foundation/tables/web_settings.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/strings.h"
-#include "art/ui.h"
 
 namespace garrison {
 namespace {

@@ -13,8 +13,13 @@
 namespace garrison {
 namespace {
 
-constexpr ShopPanelLayout small_layout{.size = {340, 298}, .picture = {0, -71}, .picture_scale = 0.86, .amount = {0, 21}, .button = {0, 93}};
-constexpr ShopPanelLayout gold_layout{.size = {sprite::shop_panel_gold.width, sprite::shop_panel_gold.height}, .picture = {-130, 0}, .picture_scale = 1.3, .amount = {140, -20}, .button = {140, 58}};
+constexpr ShopPanelLayout small_layout{
+    .size = {340, 298}, .picture = {0, -71}, .picture_scale = 0.86, .amount = {0, 21}, .button = {0, 93}};
+constexpr ShopPanelLayout gold_layout{.size = {sprite::shop_panel_gold.width, sprite::shop_panel_gold.height},
+                                      .picture = {-130, 0},
+                                      .picture_scale = 1.3,
+                                      .amount = {140, -20},
+                                      .button = {140, 58}};
 constexpr Vec2 button_size{240, 72};
 
 constexpr double sale_angle = 16;
@@ -67,13 +72,11 @@ void ShopPanel::draw_badges(Canvas& canvas) const {
     }
 }
 
-ShopPanelGold::ShopPanelGold(Vec2 top_middle, CoinPackId shop_id)
-    : ShopPanel(top_middle, gold_layout, shop_id) {}
+ShopPanelGold::ShopPanelGold(Vec2 top_middle, CoinPackId shop_id) : ShopPanel(top_middle, gold_layout, shop_id) {}
 
 void ShopPanelGold::draw_plate(Canvas& canvas) const { canvas.sprite(sprite::shop_panel_gold, position()); }
 
-ShopPanelSmall::ShopPanelSmall(Vec2 top_middle, CoinPackId shop_id)
-    : ShopPanel(top_middle, small_layout, shop_id) {}
+ShopPanelSmall::ShopPanelSmall(Vec2 top_middle, CoinPackId shop_id) : ShopPanel(top_middle, small_layout, shop_id) {}
 
 void ShopPanelSmall::draw_plate(Canvas& canvas) const { canvas.nine_slice(sprite::plate_panel, box()); }
 

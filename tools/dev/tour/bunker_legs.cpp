@@ -20,6 +20,7 @@ namespace garrison {
 namespace {
 
 constexpr int floors_on_display = 4;
+constexpr double clear_of_hud = 196;
 
 void open_floor(Visit& visit, BuildingIdentifier kind) {
     BunkerLevel* floor = level_find(kind);
@@ -70,7 +71,7 @@ void tour_floors(Visit& visit) {
     visit.settle(20);
     visit.shot("surface");
     for (int top = floors_on_display - 1; top < level_count() + 1; top += floors_on_display) {
-        scroll_floors_to(floor_y(top) - floor_height / 2);
+        scroll_floors_to(floor_y(top) - clear_of_hud);
         visit.settle();
         visit.shot(string_append("floors_from_", top));
     }

@@ -15,6 +15,7 @@
 #include "foundation/screens/room_transition.h"
 #include "foundation/settings/settings.h"
 #include "foundation/text/strings.h"
+#include "foundation/saves/io.h"
 
 namespace garrison {
 namespace {
@@ -85,11 +86,11 @@ void tour_battle(Visit& visit) {
     Staging armed = mid_game;
     armed.units = 60;
     visit.stage(armed);
-    stage_battle(visit.player, next_mission);
+    stage_battle(visit.player, next_mission, 4);
     for (const UnitType type : lane_types) current_battle()->lane(type).pick_grade(2);
     fight(visit, 5);
     visit.shot("battle_begins");
-    fight(visit, 9);
+    fight(visit, 12);
     world().view_top = std::round(battlefield::view_at(FightParty::alien) / 2);
     visit.wait_for("an explosion", [&visit] { return !visit.find_all("FightExplosion").empty(); });
     visit.player.frames(6);
@@ -120,6 +121,19 @@ void tour_battle(Visit& visit) {
     first<InitResult>()->proceed();
     visit.settle(2.5);
     visit.shot("conquest");
+}
+
+void tour_battle_hints(Visit& visit) {
+    visit.stage(mid_game);
+    io_set(Section::general, "showed_rockets_hint", 0);
+    stage_battle(visit.player, next_mission);
+    visit.wait_for("the hint at rockets", [] { return current_battle()->phase() == BattlePhase::rockets_hint; });
+    visit.settle(2);
+    visit.shot("hint_rockets");
+    current_battle()->resume();
+    current_battle()->show_grade_hint(deploy_button(UnitType::tank));
+    visit.settle(2);
+    visit.shot("hint_grades");
 }
 
 void tour_defeat(Visit& visit) {

@@ -22,6 +22,7 @@ void tour_sorting(Visit& visit);
 void tour_maps(Visit& visit);
 void tour_mission(Visit& visit);
 void tour_battle(Visit& visit);
+void tour_battle_hints(Visit& visit);
 void tour_defeat(Visit& visit);
 
 // progression_legs.cpp

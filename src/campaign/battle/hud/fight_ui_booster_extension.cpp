@@ -26,7 +26,6 @@ constexpr Colour description_colour{169, 194, 217};
 
 constexpr int owned_frame = 0, missing_frame = 1, price_tag_frame = 3, count_badge_frame = 4;
 constexpr Vec2 icon_offset{0, -10};
-constexpr Vec2 grade_offset{-42, -42};
 constexpr Vec2 price_offset{0, 46};
 constexpr Vec2 count_offset{48, -48};
 constexpr Vec2 time_offset{0, -86};
@@ -100,7 +99,8 @@ void FightUiBoosterItem::draw_button(Canvas& canvas) const {
     draw_face(canvas, amount > 0 ? owned_frame : missing_frame);
     canvas.sprite(sprite::fight_booster, position() + icon_offset * size,
                   {.frame = booster_icon_frame(kind_of(booster_id)), .scale = size});
-    canvas.sprite(sprite::booster_grade, position() + grade_offset * size,
+    // The chevrons take whichever place the price or the count leaves free.
+    canvas.sprite(sprite::booster_grade, position() + (amount > 0 ? price_offset : count_offset) * size,
                   {.frame = grade_of(booster_id) - 1, .scale = size});
     canvas.sprite(sprite::fight_btn_booster_item, position(),
                   {.frame = amount > 0 ? count_badge_frame : price_tag_frame, .scale = size});
