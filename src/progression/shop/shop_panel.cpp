@@ -15,11 +15,8 @@ namespace {
 
 constexpr ShopPanelLayout small_layout{
     .size = {340, 298}, .picture = {0, -71}, .picture_scale = 0.86, .amount = {0, 21}, .button = {0, 93}};
-constexpr ShopPanelLayout gold_layout{.size = {sprite::shop_panel_gold.width, sprite::shop_panel_gold.height},
-                                      .picture = {-130, 0},
-                                      .picture_scale = 1.3,
-                                      .amount = {140, -20},
-                                      .button = {140, 58}};
+constexpr ShopPanelLayout gold_layout{
+    .size = {696, 290}, .picture = {-130, 0}, .picture_scale = 1.3, .amount = {140, -20}, .button = {140, 58}};
 constexpr Vec2 button_size{240, 72};
 
 constexpr double sale_angle = 16;

@@ -130,7 +130,7 @@ void tour_dialog_details(Visit& visit) {
     open_floor(visit, BuildingIdentifier::tank_floor);
     BunkerLevel& factory = *caller();
     for (const int place : {2, 3}) {
-        BunkerOfficer& newcomer = officer_create(OfficerArea::tank);
+        BunkerOfficer& newcomer = officer_create_custom(OfficerArea::tank);
         level_attach_officer_at(factory, newcomer, place);
     }
     visit.tap("BtnLevelProduceOfficer", 3);

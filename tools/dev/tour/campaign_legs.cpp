@@ -12,10 +12,10 @@
 #include "dev/tour/legs.h"
 #include "foundation/globals.h"
 #include "foundation/layout.h"
+#include "foundation/saves/io.h"
 #include "foundation/screens/room_transition.h"
 #include "foundation/settings/settings.h"
 #include "foundation/text/strings.h"
-#include "foundation/saves/io.h"
 
 namespace garrison {
 namespace {
