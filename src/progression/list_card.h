@@ -10,7 +10,4 @@ enum class CardLook { normal, highlighted, dark };
 /// The raised card that fills a row of a list, leaving a seam to its neighbours.
 void draw_list_card(Canvas& canvas, Rect row, CardLook look = CardLook::normal);
 
-inline constexpr Colour muted_text{169, 194, 217};
-inline constexpr Colour gold_text{255, 210, 74};
-
 } // namespace garrison

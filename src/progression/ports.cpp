@@ -39,7 +39,7 @@ class Progress final : public ProgressPort {
 
 class Shop final : public ShopPort {
     void show_popup_shop(Vec2 position, Currency currency, const Callback& on_abort) override {
-        if (auto* handler = first<ShopHandler>()) handler->offer(position.y, currency, on_abort);
+        if (auto* handler = first<ShopHandler>()) handler->show_popup_shop(position.y, currency, on_abort);
     }
     bool sort_video_available() const override { return exists<AdHandler>(); }
     void show_sort_video() override {

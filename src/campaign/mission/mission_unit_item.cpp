@@ -4,6 +4,7 @@
 #include "art/fonts.h"
 #include "art/hud.h"
 #include "art/ui.h"
+#include "campaign/gauge_colour.h"
 #include "floors/slots/items.h"
 #include "foundation/globals.h"
 #include "foundation/layout.h"
@@ -28,24 +29,20 @@ constexpr double value_width = 256;
 constexpr double value_height = 64;
 constexpr double title_width = 420;
 
-constexpr Tween press_dip{.from = 0.75, .to = 1, .length = frames(0.5), .curve = EasingCurve::quint_out};
+constexpr Tween step_pop{.from = 0.75, .to = 1, .length = frames(0.5), .curve = EasingCurve::quint_out};
 constexpr double locked_alpha = 0.3;
 constexpr double estimate_rim = 8;
-constexpr Colour gold{255, 210, 74};
 
 enum SmallFrame { green_plate, minus_glyph, plus_glyph = 3, left_glyph_frame, right_glyph_frame, disabled_plate };
 enum EstimateFrame { estimate_case, estimate_fill, estimate_marks };
 constexpr int dark_card = 2;
 
-/// By way of yellow, since red and green alone mix to a muddy brown.
-Colour win_colour(double factor) {
-    return factor < 0.5 ? mix(colour_map_red, gold, 2 * factor) : mix(gold, col_green, 2 * factor - 1);
-}
-
 } // namespace
 
 BtnMissionStep::BtnMissionStep(Vec2 position, MissionUnitItem& row, StepDirection direction, int glyph)
-    : Btn(position, sprite::btn_small, glyph), row(row), direction(direction) {}
+    : Btn(position, sprite::btn_small, glyph), row(row), direction(direction) {
+    press_pop = step_pop;
+}
 
 Rect BtnMissionStep::art_box() const { return Rect::centred(position(), button_size, button_size); }
 
@@ -54,17 +51,13 @@ bool BtnMissionStep::press_rule(bool family_allows) const {
     return (family_allows || tutorial_allows) && row->can_step(direction);
 }
 
-void BtnMissionStep::on_press() { dip = press_dip; }
-
 void BtnMissionStep::on_click() {
     row->step(direction);
     if (direction == StepDirection::right) tutorial_trigger();
 }
 
 void BtnMissionStep::draw_button(Canvas& canvas) const {
-    // Its own dip takes the place of the usual pop.
-    const double swell = button_size / art->width * dip.value() / pop_scale();
-    draw_face(canvas, row->can_step(direction) ? green_plate : disabled_plate, glyph, swell);
+    draw_face(canvas, row->can_step(direction) ? green_plate : disabled_plate, glyph, button_size / art->width);
 }
 
 MissionUnitItem::MissionUnitItem(int left_glyph, int right_glyph) : ListRow(row_height) {
@@ -116,7 +109,7 @@ void MissionTroopItem::on_draw(Canvas& canvas) const {
     if (enabled) return;
 
     canvas.text(lang("ui_available_at", item_get_level_available(spelling(name))), position() + caption_place,
-                font::bunker_big, {.halign = HAlign::left, .colour = gold, .max_width = title_width, .shadow = 2});
+                font::bunker_big, {.halign = HAlign::left, .colour = colour_gold, .max_width = title_width, .shadow = 2});
 }
 
 void MissionTroopItem::draw_estimate(Canvas& canvas) const {
@@ -127,7 +120,7 @@ void MissionTroopItem::draw_estimate(Canvas& canvas) const {
         const double level = estimate_rim + (gauge.height - 2 * estimate_rim) * (1 - shown_factor);
         const Rect whole = gauge.box_at(place);
         canvas.sprite_part(gauge, {0, level, gauge.width, gauge.height - level}, {whole.left, whole.top + level},
-                           {.frame = estimate_fill, .tint = win_colour(shown_factor)});
+                           {.frame = estimate_fill, .tint = gauge_colour(shown_factor)});
     }
     canvas.sprite(gauge, place, {.frame = estimate_marks, .alpha = alpha});
 }

@@ -19,14 +19,11 @@ public:
 
 private:
     bool press_rule(bool family_allows) const override;
-    void on_press() override;
     void on_click() override;
-    void on_step() override { dip.step(); }
     void draw_button(Canvas& canvas) const override;
 
     Ref<MissionUnitItem> row;
     StepDirection direction;
-    Tween dip{.to = 1}; ///< Its size after a press.
 };
 
 /// A row of the mission preparation: a picture, and a choice between two buttons.

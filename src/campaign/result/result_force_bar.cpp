@@ -14,6 +14,8 @@ constexpr double well_start = 48; ///< From the centre.
 constexpr double loser_height = 0.8;
 constexpr double caption_lift = 68;
 constexpr Vec2 medal_place{0, -7};
+constexpr double medal_slot_scale = 0.55;
+constexpr double medal_scale = 0.65;
 constexpr double number_lift = 48;
 constexpr double number_inset = 12;
 constexpr int first_empty_medal = 3;
@@ -41,9 +43,9 @@ void ResultForceBar::on_draw(Canvas& canvas) const {
     draw_side(canvas, false);
     const int medal_frame = static_cast<int>(type);
     canvas.sprite(sprite::result_medal, position() + medal_place,
-                  {.frame = first_empty_medal + medal_frame, .scale = 0.55});
+                  {.frame = first_empty_medal + medal_frame, .scale = medal_slot_scale});
     canvas.sprite(sprite::result_medal, position() + medal_place,
-                  {.frame = medal_frame, .scale = 0.65 * medal.value()});
+                  {.frame = medal_frame, .scale = medal_scale * medal.value()});
     canvas.text(lang(string_append("ui_", type)), {x, y - caption_lift}, font::bunker_big, {.shadow = 2});
 }
 

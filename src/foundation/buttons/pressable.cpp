@@ -7,8 +7,6 @@
 namespace garrison {
 namespace {
 
-constexpr Tween press_pop{.from = 0.85, .to = 1, .length = frames(0.15), .curve = EasingCurve::back_in};
-
 bool family_gate(ButtonFamily family) {
     switch (family) {
     case ButtonFamily::btn: return !globals().tutorial && !popup_open();
@@ -30,7 +28,7 @@ void button_press(Pressable& button) {
     button.pressed = button.press_rule(family_gate(button.family));
     if (!button.pressed) return;
     if (button.family != ButtonFamily::none) {
-        button.pop = press_pop;
+        button.pop = button.press_pop;
         if (button.my_sound) play_sound(*button.my_sound, 1);
     }
     button.on_press();

@@ -34,6 +34,8 @@ public:
     /// When set, it takes presses only there, as in the window of a scrolling list.
     std::optional<Rect> press_area;
     std::optional<SoundId> my_sound = SoundId::button;
+    /// Its size after a press that counts.
+    Tween press_pop{.from = 0.85, .to = 1, .length = frames(0.15), .curve = EasingCurve::back_in};
 
 protected:
     Pressable(Actor& self, ButtonFamily family) : self(self), family(family) {}

@@ -14,7 +14,6 @@ namespace garrison {
 namespace {
 
 constexpr double figure_scale = 2;
-constexpr double move_speed = 300.0 / frame_rate;
 
 constexpr double speech_width = 580;
 constexpr double speech_height = 320;
@@ -85,7 +84,7 @@ void Speaker::advance() {
 bool Speaker::walk_to(double goal) {
     skeleton.play("walkNormal");
     scale.x = x < goal ? -figure_scale : figure_scale;
-    return move_towards(x, goal, move_speed);
+    return move_towards(x, goal, style.move_speed);
 }
 
 /// From 0 outside the play column to 1 where he speaks.

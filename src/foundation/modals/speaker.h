@@ -12,6 +12,7 @@ struct SpeakerStyle {
     double bubble_rate = 0.35; ///< The share of the rest of its way by which the bubble grows or shrinks in a frame.
     double bubble_lift = 247;  ///< How far the bubble's top edge is above the speaker's head.
     double veil = 0.5;         ///< How much he darkens the screen.
+    double move_speed = 300.0 / frame_rate;
 };
 
 /// The commander, who walks in from an edge of the play column, speaks in a bubble and walks out again.

@@ -34,11 +34,17 @@ constexpr double star_spacing = 38;
 constexpr double bar_height = 44;
 constexpr Colour unearned_star{22, 36, 54};
 
+constexpr int successor_delay = 4;
+
+constexpr double coins_per_icon = 25;
+constexpr double premium_per_icon = 10;
+/// No other claim can be made while they fly.
 constexpr int most_icons = 120;
 constexpr ShowerStyle claim_shower{.smallest_burst = 1, .largest_burst = 3, .flight = 0.65, .linger = frames(0.25)};
 
 int icons_for(const Reward& reward) {
-    return std::clamp(round_to_int(reward.booster ? reward.coins / 25.0 : reward.premium / 10.0), 1, most_icons);
+    const double icons = reward.booster ? reward.coins / coins_per_icon : reward.premium / premium_per_icon;
+    return std::clamp(round_to_int(icons), 1, most_icons);
 }
 
 Vec2 button_place(Rect row) { return Vec2{row.right() - inset, row.bottom() - inset} - button_size * 0.5; }
@@ -72,7 +78,7 @@ void Achievement::show_next_tier() {
     if (!next) return;
     auto& successor = create<Achievement>(*list, *next);
     list->replace(*this, successor);
-    successor.slide_in(slide_frames + 4, slide_frames);
+    successor.slide_in(slide_frames + successor_delay, slide_frames);
     slide_out(slide_frames);
 }
 
@@ -86,16 +92,16 @@ void Achievement::on_draw(Canvas& canvas) const {
                        picture_place.height};
     draw_achievement_picture(canvas, tier.type, picture);
     canvas.text(title, {left, row.top + title_y}, font::bunker_header,
-                {.halign = HAlign::left, .scale = 0.9, .colour = gold_text, .max_width = title_width, .shadow = 2});
+                {.halign = HAlign::left, .scale = 0.9, .colour = colour_gold, .max_width = title_width, .shadow = 2});
     draw_ttext_ext(canvas, description, {left, row.top + description_top}, font::bunker_big,
                    description_width / description_scale,
                    {.halign = HAlign::left, .valign = VAlign::top, .scale = description_scale});
     draw_tier_stars(canvas, {picture.centre().x - AchievementRow::tier_count * star_spacing / 2, row.top + stars_y});
 
-    const double amount = achievement_get_amount(tier.type);
-    const double goal = std::max(tier.amount, 1.0);
-    draw_progress_bar(canvas, {left, button_place(row).y - bar_height / 2, content_width, bar_height}, amount / goal,
-                      {.label = string_append(round_to_int(std::min(amount, goal)), " / ", goal)});
+    const double amount_current = achievement_get_amount(tier.type);
+    const double amount_goal = std::max(tier.amount, 1.0);
+    draw_progress_bar(canvas, {left, button_place(row).y - bar_height / 2, content_width, bar_height}, amount_current / amount_goal,
+                      {.label = string_append(round_to_int(amount_current), "/", amount_goal)});
 
     if (btn_collect) {
         draw_reward(canvas, achievement_reward(tier), {row.right() - inset, row.top + title_y});
@@ -107,7 +113,7 @@ void Achievement::on_draw(Canvas& canvas) const {
 void Achievement::draw_tier_stars(Canvas& canvas, Vec2 left_middle) const {
     for (int star = 1; star <= AchievementRow::tier_count; ++star) {
         canvas.sprite(sprite::rating_star, left_middle + Vec2{(star - 0.5) * star_spacing, 0},
-                      {.scale = 0.8, .tint = achievement_is_solved(tier.type, star) ? gold_text : unearned_star});
+                      {.scale = 0.8, .tint = achievement_is_solved(tier.type, star) ? colour_gold : unearned_star});
     }
 }
 

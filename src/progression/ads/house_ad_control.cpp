@@ -29,6 +29,8 @@ HouseAdRoom house_ad_room(Vec2 display) {
     return {Orientation::portrait, {short_side, display.y * short_side / display.x}};
 }
 
+void house_ad_exit() { room_transition(TransitionName::next); }
+
 HouseAdControl::HouseAdControl()
     : room(house_ad_room(display_size())), language(platform().device.language == "de" ? "de" : "en") {
     if (platform().device.os != OsKind::ios) create_child<HouseAdGui>(*this);
@@ -50,7 +52,7 @@ void HouseAdExit::count_down() {
 }
 
 void HouseAdExit::on_pointer_released() {
-    if (clickable()) room_transition(TransitionName::next);
+    if (clickable()) house_ad_exit();
 }
 
 void HouseAdExit::on_draw(Canvas& canvas) const {

@@ -18,6 +18,8 @@ struct HouseAdRoom {
 };
 
 HouseAdRoom house_ad_room(Vec2 display);
+/// Goes on to the bunker or the map.
+void house_ad_exit();
 
 /// The root of the house-ad screen: knows what advert suits the device, and owns the screen's parts.
 class HouseAdControl final : public Actor {

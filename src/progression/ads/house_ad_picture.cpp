@@ -13,16 +13,36 @@ namespace {
 
 const Sprite& poster(Orientation orientation, std::string_view language) {
     const bool german = language == "de";
-    if (orientation == Orientation::portrait)
+    if (orientation == Orientation::portrait) {
         return german ? sprite::house_ad_portrait_de : sprite::house_ad_portrait_en;
+    }
     return german ? sprite::house_ad_landscape_de : sprite::house_ad_landscape_en;
 }
 
 bool is_web_address(std::string_view link) { return link.starts_with("http://") || link.starts_with("https://"); }
 
-std::string request_url(std::string_view endpoint, Orientation orientation, std::string_view language) {
-    return string_append(endpoint, "/ads?os=", platform().device.os == OsKind::ios ? "ios" : "android",
-                         "&lang=", language, "&orientation=", orientation, "&pure_game=", web_setting("house_ad_game"));
+/// What the ad service is asked for.
+struct HouseAdRequest {
+    std::string_view language;
+    Orientation orientation = Orientation::portrait;
+
+    std::string url(std::string_view endpoint) const {
+        return string_append(endpoint, "/ads?os=", platform().device.os == OsKind::ios ? "ios" : "android",
+                             "&lang=", language, "&orientation=", orientation, "&pure_game=", web_setting("house_ad_game"));
+    }
+};
+
+/// The advert that the ad service offers. Its links are not yet checked.
+struct HouseAdAnswer {
+    std::string link_img;
+    std::string link_url;
+};
+
+/// Nothing when the service has no advert or makes no sense.
+std::optional<HouseAdAnswer> read_answer(const std::string& body) {
+    const std::optional<ValueMap> fields = platform().web.decode_json(body);
+    if (!fields || read_flag(*fields, "error")) return std::nullopt;
+    return HouseAdAnswer{read_text(*fields, "link_img"), read_text(*fields, "link_url")};
 }
 
 } // namespace
@@ -36,7 +56,7 @@ HouseAdPicture::HouseAdPicture(Orientation orientation, const std::string& langu
     const std::string endpoint = web_setting("house_ad_endpoint");
     if (endpoint.empty()) return;
     patience.start(frame_rate);
-    platform().web.get(request_url(endpoint, orientation, language),
+    platform().web.get(HouseAdRequest{language, orientation}.url(endpoint),
                        CallbackWith<const std::optional<std::string>&>{this, &HouseAdPicture::on_answer});
 }
 
@@ -47,13 +67,10 @@ HouseAdPicture::State HouseAdPicture::state() const {
 
 void HouseAdPicture::on_answer(const std::optional<std::string>& body) {
     if (!body || state() != State::waiting) return;
-    const std::optional<ValueMap> answer = platform().web.decode_json(*body);
-    if (!answer || read_flag(*answer, "error")) return patience.stop();
-
-    if (const std::string link = read_text(*answer, "link_url"); is_web_address(link)) link_url = link;
-    const std::string picture_url = read_text(*answer, "link_img");
-    if (!is_web_address(picture_url)) return patience.stop();
-    platform().web.load_picture(picture_url,
+    const std::optional<HouseAdAnswer> answer = read_answer(*body);
+    if (answer && is_web_address(answer->link_url)) link_url = answer->link_url;
+    if (!answer || !is_web_address(answer->link_img)) return patience.stop();
+    platform().web.load_picture(answer->link_img,
                                 CallbackWith<const std::optional<Image>&>{this, &HouseAdPicture::on_picture});
 }
 

@@ -15,6 +15,7 @@ namespace garrison {
 namespace {
 
 constexpr std::string_view rated_key = "rated_us";
+constexpr SpeakerStyle style_of_rating{.move_speed = 4};
 constexpr int ios_7_0_4 = (7 << 24) + 4;
 
 // Measured from the bubble's centre.
@@ -41,7 +42,7 @@ std::string review_page() {
 
 } // namespace
 
-Rating::Rating() : Speaker(Side::left, view_top() + screen_height - 2 * padding, lang("rating_thanks")) {
+Rating::Rating() : Speaker(Side::left, view_top() + screen_height - 2 * padding, lang("rating_thanks"), style_of_rating) {
     tap_to_continue = false;
 }
 

@@ -12,7 +12,6 @@
 #include "foundation/text/lang.h"
 #include "progression/level_up/level_up_emblem.h"
 #include "progression/level_up/promotion.h"
-#include "progression/list_card.h"
 
 namespace garrison {
 namespace {
@@ -29,6 +28,8 @@ constexpr Vec2 reward_well{400, 116};
 constexpr double reward_drop = 30;
 constexpr double coin_scale = 1.4;
 constexpr double coin_flight = 0.6;
+constexpr double coins_per_mark = 50;
+constexpr int fewest_marks = 5;
 
 Rect emblem_band() { return {column_left(), content_area().top, column_width, emblem_band_height}; }
 Rect cards_band() { return {column_left(), emblem_band().bottom(), column_width, cards_band_height}; }
@@ -40,7 +41,7 @@ double row_width(std::size_t cards) {
 
 void draw_heading(Canvas& canvas, std::string_view key, double band_top) {
     canvas.text(lang(key) + ":", {screen_centre().x, band_top + heading_y}, font::bunker_header,
-                {.colour = gold_text, .shadow = 3});
+                {.colour = colour_gold, .shadow = 3});
 }
 
 } // namespace
@@ -56,7 +57,7 @@ InitLevelUp::InitLevelUp() : Init(lang("view_level_up")) {
     // A reward that was paid on an earlier visit only stands there.
     const double reward = level_up_get_coins(player_level());
     reward_coins = {.to = reward, .length = promotion.is_new ? frame_rate - 1 : 0, .curve = EasingCurve::cubic_in_out};
-    if (promotion.is_new) reward_emitted = std::max(5, round_to_int(reward / 50));
+    if (promotion.is_new) reward_emitted = std::max(fewest_marks, round_to_int(reward / coins_per_mark));
 }
 
 void InitLevelUp::lay_out_cards(const std::vector<UnlockedItem>& items) {
@@ -117,7 +118,7 @@ void InitLevelUp::on_draw(Canvas& canvas) const {
 
     draw_heading(canvas, "ui_unlocked", band.top);
     if (unlocked_elements.empty()) {
-        canvas.text(lang("ui_unlocked_nothing"), {x, band.top + cards_y}, font::bunker_big, {.colour = muted_text});
+        canvas.text(lang("ui_unlocked_nothing"), {x, band.top + cards_y}, font::bunker_big, {.colour = colour_muted});
     }
     if (phase != Phase::cards) draw_reward_band(canvas);
 }

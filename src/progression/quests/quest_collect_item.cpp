@@ -16,14 +16,16 @@ constexpr double row_height = 116;
 constexpr Vec2 button_size{320, 84};
 
 constexpr int most_xp_icons = 50;
+constexpr double icons_per_doubling = 7.5;
+constexpr double share_on_ios = 0.66;
 constexpr double xp_flight = 0.75;
 constexpr int wait_without_coins = frames(1.25);
 constexpr ShowerStyle coin_shower{
     .smallest_burst = 2, .largest_burst = 8, .longest_pause = 2, .flight = 0.5, .linger = frames(0.75)};
 
 int coins_to_show(int coins) {
-    const int icons = round_to_int(std::log2(coins) * 7.5);
-    return platform().device.os == OsKind::ios ? round_to_int(icons * 0.66) : icons;
+    const int icons = round_to_int(std::log2(coins) * icons_per_doubling);
+    return platform().device.os == OsKind::ios ? round_to_int(icons * share_on_ios) : icons;
 }
 
 } // namespace
@@ -48,8 +50,9 @@ void BtnQuestCollect::on_click() {
     globals().quest_collect = true;
 
     if (reward->booster) ui_show_booster_plus(position(), kind_of(*reward->booster));
-    for (int icon = 0; icon < std::min(reward->xp, most_xp_icons); ++icon)
+    for (int icon = 0; icon < std::min(reward->xp, most_xp_icons); ++icon) {
         show_reward_item(position(), RewardKind::xp, xp_flight);
+    }
     if (reward->coins > 0) {
         create<RewardShower>(position(), RewardKind::coins, coins_to_show(reward->coins), coin_shower,
                              Callback{this, room_restart});

@@ -6,7 +6,6 @@
 #include "foundation/text/lang.h"
 #include "foundation/widgets/drawing.h"
 #include "foundation/widgets/progress_bar.h"
-#include "progression/list_card.h"
 
 namespace garrison {
 namespace {
@@ -42,7 +41,7 @@ void QuestExtension::draw_content(Canvas& canvas) const {
     const Rect well = Rect::centred({x, area.bottom() - reward_lift}, reward_width, reward_height);
     canvas.nine_slice(sprite::plate_inset, well);
     canvas.text(lang("ui_reward") + ":", {well.left + reward_margin, well.centre().y}, font::bunker_big,
-                {.halign = HAlign::left, .colour = gold_text});
+                {.halign = HAlign::left, .colour = colour_gold});
     draw_reward(canvas, preview, {well.right() - reward_margin, well.centre().y});
 }
 

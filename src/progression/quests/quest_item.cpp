@@ -44,7 +44,7 @@ void QuestItem::on_draw(Canvas& canvas) const {
     canvas.text(quest.title(), {row.left + title_inset, y}, font::bunker_header,
                 {.halign = HAlign::left,
                  .scale = 0.8,
-                 .colour = done ? muted_text : white,
+                 .colour = done ? colour_muted : white,
                  .max_width = title_width,
                  .shadow = 2});
 }

@@ -22,6 +22,7 @@ private:
     bool opens_itself;
 };
 
+/// Unfolds a quest's row.
 class BtnQuestExtend final : public BtnExtend {
 public:
     using BtnExtend::BtnExtend;

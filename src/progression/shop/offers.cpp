@@ -10,7 +10,7 @@
 namespace garrison {
 namespace {
 
-constexpr std::array<CoinPack, 5> coin_packs{{{.amount = 200, .price = 10},
+constexpr std::array<CoinPack, coin_pack_count> coin_packs{{{.amount = 200, .price = 10},
                                               {.amount = 1000, .price = 50},
                                               {.amount = 4000, .price = 200, .sale = 0.1},
                                               {.amount = 8000, .price = 300, .sale = 0.2},

@@ -6,7 +6,9 @@ namespace garrison {
 
 /// The coin packs, from the smallest to the largest.
 enum class CoinPackId { shopcoins200, shopcoins1000, shopcoins4000, shopcoins8000, shopcoins20000 };
+inline constexpr std::size_t coin_pack_count = 5;
 
+/// Coins for premium.
 struct CoinPack {
     int amount = 0;
     int price = 0;   ///< In premium.

@@ -51,7 +51,7 @@ void ShopPremiumSource::on_draw(Canvas& canvas) const {
     draw_list_card(canvas, box());
     canvas.sprite(icon, {left + icon_inset, y}, {.scale = 1.3});
     canvas.text(title, {left + text_inset, y + source_title_y}, font::bunker_header,
-                {.halign = HAlign::left, .scale = 0.9, .colour = gold_text, .shadow = 2});
+                {.halign = HAlign::left, .scale = 0.9, .colour = colour_gold, .shadow = 2});
     draw_ttext_ext(canvas, description, {left + text_inset, y + source_text_y}, font::bunker_big, text_width,
                    {.halign = HAlign::left, .valign = VAlign::top});
 }

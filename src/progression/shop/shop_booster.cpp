@@ -3,10 +3,8 @@
 #include "art/fonts.h"
 #include "art/icons.h"
 #include "art/ui.h"
-#include "campaign/battle/booster_inventory.h"
 #include "foundation/buttons/btn_plate.h"
 #include "foundation/layout.h"
-#include "foundation/tables/tables.h"
 #include "foundation/text/durations.h"
 #include "foundation/text/lang.h"
 #include "foundation/widgets/drawing.h"
@@ -32,30 +30,30 @@ constexpr double clock_inset = 250;
 constexpr double time_inset = 280;
 constexpr Vec2 buy_size{170, 72};
 
+constexpr Tween button_pop{.from = 0.5, .to = 1, .length = frames(0.15), .curve = EasingCurve::back_out};
+
+/// Whether the offers of some booster are unfolding or folding up.
+bool shop_extend() { return first<ShopBooster>(std::mem_fn(&ShopBooster::is_folding)) != nullptr; }
+
 /// Only one booster unfolds or folds up at a time.
 class BtnBoosterExtend final : public BtnExtend {
 public:
-    using BtnExtend::BtnExtend;
+    BtnBoosterExtend(Vec2 position, ShopBooster& row) : BtnExtend(position, row) { press_pop = button_pop; }
 
 private:
-    bool press_rule(bool family_allows) const override {
-        return family_allows && !first<ShopBooster>(std::mem_fn(&ShopBooster::is_folding));
-    }
+    bool press_rule(bool family_allows) const override { return family_allows && !shop_extend(); }
 };
 
 } // namespace
 
-ShopBooster::ShopBooster(RowList& list, BoosterKind identifier)
-    : ListRow(row_height), list(list), identifier(identifier) {
-    const BoosterRow* row = tables().booster.find(&BoosterRow::booster_name, identifier);
-    if (!row) return;
+ShopBooster::ShopBooster(BoosterKind identifier) : ListRow(row_height), identifier(identifier) {
+    for (int grade = 1; grade <= grade_count; ++grade) {
+        const BoosterId id = booster_of(identifier, grade);
+        const std::optional<BoosterTerms> terms = booster_terms(id);
+        if (!terms) return;
+        add_extension<ShopBoosterExtension>(id, *terms);
+    }
     attach<BtnBoosterExtend>(Vec2{box().right() - margin - sprite::btn_medium.width / 2, y}, *this);
-    for (int grade = 1; grade <= grade_count; ++grade) add_extension<ShopBoosterExtension>(*row, grade);
-}
-
-void ShopBooster::on_folded() {
-    const bool offers_cut_off = box().top + total_height() > list->box().bottom();
-    if (is_extended() && offers_cut_off) list->scroll_to(*this);
 }
 
 void ShopBooster::on_draw(Canvas& canvas) const {
@@ -68,11 +66,12 @@ void ShopBooster::on_draw(Canvas& canvas) const {
                    font::bunker_big, text_width, {.halign = HAlign::left, .valign = VAlign::top, .scale = 0.95});
 }
 
-ShopBoosterExtension::ShopBoosterExtension(const BoosterRow& row, int grade)
-    : RowExtension(offer_height), id(booster_of(row.booster_name, grade)), time(time_(row.booster_time[grade - 1])) {
+ShopBoosterExtension::ShopBoosterExtension(BoosterId id, const BoosterTerms& terms)
+    : RowExtension(offer_height), id(id), time(time_(terms.seconds)) {
     btn_buy = attach<BtnPlate>(Vec2{box().right() - margin - buy_size.x / 2, y}, buy_size,
-                               price_text({row.booster_coins[grade - 1], Currency::premium}), PlateColour::green,
+                               price_text({terms.price, Currency::premium}), PlateColour::green,
                                Callback{this, &ShopBoosterExtension::buy});
+    btn_buy->press_pop = button_pop;
 }
 
 void ShopBoosterExtension::buy() {

@@ -1,27 +1,25 @@
 #pragma once
 
-#include "foundation/tables/rows.h"
-#include "foundation/widgets/row_list.h"
+#include "campaign/battle/booster_inventory.h"
+#include "foundation/widgets/list_row.h"
 
 namespace garrison {
 
 /// A kind of booster in the shop. It unfolds into the offers of its three grades.
 class ShopBooster final : public ListRow {
 public:
-    ShopBooster(RowList& list, BoosterKind identifier);
+    explicit ShopBooster(BoosterKind identifier);
 
 private:
-    void on_folded() override;
     void on_draw(Canvas& canvas) const override;
 
-    Ref<RowList> list;
     BoosterKind identifier;
 };
 
 /// The offer of one grade: how long it runs, and its buy button.
 class ShopBoosterExtension final : public RowExtension {
 public:
-    ShopBoosterExtension(const BoosterRow& row, int grade);
+    ShopBoosterExtension(BoosterId id, const BoosterTerms& terms);
 
 private:
     void buy();
@@ -29,7 +27,7 @@ private:
 
     BoosterId id;
     std::string time;
-    Ref<Actor> btn_buy;
+    Ref<Button> btn_buy;
 };
 
 } // namespace garrison

@@ -9,15 +9,17 @@
 
 namespace garrison {
 
-void ShopHandler::offer(double popup_y, Currency currency, const Callback& on_abort) {
+void ShopHandler::show_popup_shop(double popup_y, Currency currency, const Callback& on_abort) {
     type = currency;
-    create<Popup>(popup_y, lang(string_append("popup_shop_enter_", currency)), Callback{this, &ShopHandler::open_shop},
-                  on_abort);
+    std::string text = lang(string_append("popup_shop_enter_", currency));
+    text = replace_first(std::move(text), "%t1", lang("ui_t1"));
+    text = replace_first(std::move(text), "%t2", lang("ui_t2"));
+    create<Popup>(popup_y, std::move(text), Callback{this, &ShopHandler::open_shop}, on_abort);
 }
 
 void ShopHandler::hint_at_premium() {
     type = Currency::premium;
-    show_hint(screen_centre().y, lang("hint_shop_enter_premium"), {this, &ShopHandler::open_shop});
+    show_hint(screen_centre().y, replace_first(lang("hint_shop_enter_premium"), "%p", lang("ui_premium")), {this, &ShopHandler::open_shop});
 }
 
 void ShopHandler::open_shop() { shop_open_tab(type == Currency::coins ? ShopTabKind::coins : ShopTabKind::premium); }

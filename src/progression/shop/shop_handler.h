@@ -12,7 +12,7 @@ public:
     ShopHandler() { persistent = true; }
 
     /// Asks whether to visit the currency's tab, even over another modal panel.
-    void offer(double popup_y, Currency currency, const Callback& on_abort);
+    void show_popup_shop(double popup_y, Currency currency, const Callback& on_abort);
     /// Inside the shop: says that the premium does not suffice, then shows how to earn more.
     void hint_at_premium();
 

@@ -24,8 +24,9 @@ void add_premium_guide(RowList& list) {
 
 void add_boosters(RowList& list) {
     using enum BoosterKind;
-    for (const BoosterKind kind : {repair, shield_bunker, shield_units, speed, shoot, spawn})
-        list.add<ShopBooster>(list, kind);
+    for (const BoosterKind kind : {repair, shield_bunker, shield_units, speed, shoot, spawn}) {
+        list.add<ShopBooster>(kind);
+    }
 }
 
 } // namespace
@@ -47,19 +48,22 @@ ShopPage::ShopPage(ShopTabKind tab, Rect area) {
 
 void ShopPage::build_coins(Rect area) {
     using enum CoinPackId;
-    constexpr std::array small_packs{shopcoins200, shopcoins1000, shopcoins4000, shopcoins8000};
     const double middle = area.centre().x;
+    const double left = middle - column_offset;
+    const double right = middle + column_offset;
+    double top = shop_create_panel<ShopPanelGold>({middle, area.top + panel_gap}, shopcoins20000) + panel_gap;
+    shop_create_panel<ShopPanelSmall>({left, top}, shopcoins200);
+    top = shop_create_panel<ShopPanelSmall>({right, top}, shopcoins1000) + panel_gap;
+    shop_create_panel<ShopPanelSmall>({left, top}, shopcoins4000);
+    shop_create_panel<ShopPanelSmall>({right, top}, shopcoins8000);
+}
 
-    auto& big = create_child<ShopPanelGold>(*this, Vec2{middle, area.top + panel_gap}, shopcoins20000);
-    big.slide_in(-column_width, 0);
-    double top = big.box().bottom() + panel_gap;
-    for (std::size_t index = 0; index < small_packs.size(); ++index) {
-        const bool on_left = index % 2 == 0;
-        const double side = on_left ? -1 : 1;
-        auto& panel = create_child<ShopPanelSmall>(*this, Vec2{middle + side * column_offset, top}, small_packs[index]);
-        panel.slide_in(side * column_width, entry_delay(index + 1, small_packs.size() + 1));
-        if (!on_left) top = panel.box().bottom() + panel_gap;
-    }
+template <class Panel>
+double ShopPage::shop_create_panel(Vec2 top_middle, CoinPackId shop_id) {
+    auto& panel = create_child<Panel>(*this, top_middle, shop_id);
+    const double side = top_middle.x > screen_centre().x ? 1 : -1;
+    panel.slide_in(side * column_width, entry_delay(panels++, coin_pack_count));
+    return panel.box().bottom();
 }
 
 } // namespace garrison

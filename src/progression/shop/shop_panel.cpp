@@ -18,6 +18,7 @@ constexpr ShopPanelLayout small_layout{
 constexpr ShopPanelLayout gold_layout{
     .size = {696, 290}, .picture = {-130, 0}, .picture_scale = 1.3, .amount = {140, -20}, .button = {140, 58}};
 constexpr Vec2 button_size{240, 72};
+constexpr Tween button_pop{.from = 0.5, .to = 1, .length = frames(0.25), .curve = EasingCurve::back_out};
 
 constexpr double sale_angle = 16;
 constexpr Vec2 ribbon_text{-65, 65};
@@ -29,8 +30,9 @@ constexpr double ribbon_angle = -45;
 ShopPanel::ShopPanel(Vec2 top_middle, const ShopPanelLayout& layout, CoinPackId shop_id)
     : Assembly(top_middle + Vec2{0, layout.size.y / 2}), layout(layout), shop_id(shop_id), slide{.to = x} {
     depth = -1;
-    attach<BtnPlate>(position() + layout.button, button_size, price_text({coin_pack(shop_id).price, Currency::premium}),
+    auto& buy = attach<BtnPlate>(position() + layout.button, button_size, price_text({coin_pack(shop_id).price, Currency::premium}),
                      PlateColour::green, Callback{this, [shop_id] { shop_buy_coins(shop_id); }});
+    buy.press_pop = button_pop;
 }
 
 void ShopPanel::slide_in(double offset, int delay) {

@@ -37,6 +37,7 @@ private:
     Tween slide;
 };
 
+/// The wide panel at the top.
 class ShopPanelGold final : public ShopPanel {
 public:
     ShopPanelGold(Vec2 top_middle, CoinPackId shop_id);
@@ -45,6 +46,7 @@ private:
     void draw_plate(Canvas& canvas) const override;
 };
 
+/// Two of these share a row.
 class ShopPanelSmall final : public ShopPanel {
 public:
     ShopPanelSmall(Vec2 top_middle, CoinPackId shop_id);

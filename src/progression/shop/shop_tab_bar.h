@@ -25,6 +25,7 @@ private:
     Ref<Actor> page;
 };
 
+/// One of the three tabs. The active one takes no press.
 class ShopTab final : public Btn {
 public:
     ShopTab(Vec2 position, ShopTabBar& parent, ShopTabKind name);

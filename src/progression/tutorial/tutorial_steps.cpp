@@ -1,5 +1,6 @@
 #include "progression/tutorial/tutorial_steps.h"
 
+#include "art/bunker.h"
 #include "bunker/hud/navigation.h"
 #include "bunker/scene/bunker_command.h"
 #include "campaign/battle/battle_layout.h"
@@ -115,7 +116,7 @@ bool ride_lift() {
     const auto* officer = first<BunkerOfficer>();
     if (!factory() || !officer || officer->animation_state != OfficerAnimationState::stay_in_lift) return false;
     show_level(factory_floor);
-    offer(factory());
+    create<PointingHand>(*factory(), Vec2{sprite::lift.width / 2, floor_height / 2});
     speak(Side::right, on_floor(storage_floor), building_title);
     return true;
 }

@@ -6,13 +6,12 @@
 #include "art/ui.h"
 #include "campaign/battle/battle_layout.h"
 #include "campaign/battle/field/fight_bunker.h"
+#include "campaign/gauge_colour.h"
 #include "foundation/text/conversions.h"
 
 namespace garrison {
 namespace {
 
-constexpr Colour failing{232, 69, 56};
-constexpr Colour strained{255, 210, 74};
 constexpr int fill_frame = 1;
 constexpr double loki_inset = 32;
 constexpr double glow_margin = 6;
@@ -23,8 +22,7 @@ void draw_health(Canvas& canvas, const Ref<FightBunker>& bunker, double top) {
     canvas.sprite(bar, corner);
     if (!bunker || bunker->health() <= 0) return;
     const double share = bunker->health() / bunker->health_max();
-    const Colour colour = share < 0.5 ? mix(failing, strained, share * 2) : mix(strained, col_green, share * 2 - 1);
-    canvas.sprite_part(bar, {0, 0, bar.width * share, bar.height}, corner, {.frame = fill_frame, .tint = colour});
+    canvas.sprite_part(bar, {0, 0, bar.width * share, bar.height}, corner, {.frame = fill_frame, .tint = gauge_colour(share)});
 }
 
 } // namespace

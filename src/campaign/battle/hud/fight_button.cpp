@@ -1,18 +1,17 @@
 #include "campaign/battle/hud/fight_button.h"
 
 #include "art/fonts.h"
-#include "art/icons.h"
 #include "campaign/battle/battle_layout.h"
 #include "campaign/battle/boosters/fight_booster_handler.h"
 #include "campaign/battle/field/fight_lane.h"
 #include "campaign/battle/hud/fight_grade_picker.h"
 #include "foundation/ports/tutorial_port.h"
 #include "foundation/text/conversions.h"
+#include "foundation/widgets/unit_picture.h"
 
 namespace garrison {
 namespace {
 
-constexpr EnumMap<UnitType, const Sprite*> icons{&sprite::tank, &sprite::fighter, &sprite::ship};
 constexpr double icon_scale = 0.62;
 constexpr Vec2 icon_offset{0, -18};
 constexpr Vec2 cost_offset{10, 32};
@@ -22,7 +21,7 @@ constexpr double unavailable_alpha = 0.5;
 constexpr int empty_frame = 1;
 
 void draw_unit_icon(Canvas& canvas, Vec2 centre, UnitName name, double size, double alpha) {
-    canvas.sprite(*icons[type_of(name)], centre + icon_offset,
+    canvas.sprite(unit_picture(type_of(name)), centre + icon_offset,
                   {.frame = grade_of(name) - 1, .scale = icon_scale * size, .alpha = alpha});
 }
 

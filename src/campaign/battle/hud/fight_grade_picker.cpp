@@ -8,6 +8,8 @@ namespace {
 
 constexpr double choice_spacing = 142;
 constexpr double rise = 120;
+constexpr int empty_frame = 1;
+constexpr double unavailable_alpha = 0.5;
 
 bool slide(double& value, double goal) { return approach(value, goal, 0.5, 2); }
 
@@ -21,7 +23,7 @@ FightButtonExtend::FightButtonExtend(const FightButton& button, Battle& battle, 
     : Btn(button.position(), sprite::fight_btn_extend), my_name(unit_of(button.my_type, grade)), my_parent(button),
       battle(battle), cost(fight_emitter_cost(FightParty::player, my_name)) {
     depth = button.depth - 1;
-    frame = can_produce() ? 0 : 1;
+    if (!can_produce()) frame = empty_frame;
 }
 
 void FightButtonExtend::on_click() {
@@ -36,7 +38,7 @@ void FightButtonExtend::on_end_step() {
 
 void FightButtonExtend::draw_button(Canvas& canvas) const {
     Btn::draw_button(canvas);
-    draw_wave_offer(canvas, position(), my_name, cost, {.scale = pop_scale(), .alpha = can_produce() ? 1 : 0.5});
+    draw_wave_offer(canvas, position(), my_name, cost, {.scale = pop_scale(), .alpha = can_produce() ? 1 : unavailable_alpha});
 }
 
 } // namespace garrison

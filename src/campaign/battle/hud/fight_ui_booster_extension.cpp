@@ -22,7 +22,6 @@ constexpr double caption_left = grade_count * item_spacing + 2 * padding;
 constexpr double caption_width = column_width - caption_left - 2 * padding;
 constexpr double title_y = 52;
 constexpr double description_y = 82;
-constexpr Colour description_colour{169, 194, 217};
 
 constexpr int owned_frame = 0, missing_frame = 1, price_tag_frame = 3, count_badge_frame = 4;
 constexpr Vec2 icon_offset{0, -10};
@@ -84,7 +83,7 @@ void FightUiBoosterExtension::on_draw(Canvas& canvas) const {
                 {.halign = HAlign::left,
                  .valign = VAlign::top,
                  .scale = open,
-                 .colour = description_colour,
+                 .colour = colour_muted,
                  .alpha = open,
                  .wrap = caption_width});
 }
