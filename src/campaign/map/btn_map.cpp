@@ -3,7 +3,6 @@
 #include "art/fonts.h"
 #include "art/icons.h"
 #include "art/ui.h"
-#include "engine/runtime.h"
 #include "engine/world.h"
 #include "foundation/buttons/btn_plate.h"
 #include "foundation/ports/progress_port.h"

@@ -18,6 +18,8 @@
 #include "foundation/text/lang.h"
 #include "foundation/widgets/drawing.h"
 
+#include <utility>
+
 namespace garrison {
 namespace {
 

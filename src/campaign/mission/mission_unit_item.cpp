@@ -109,7 +109,8 @@ void MissionTroopItem::on_draw(Canvas& canvas) const {
     if (enabled) return;
 
     canvas.text(lang("ui_available_at", item_get_level_available(spelling(name))), position() + caption_place,
-                font::bunker_big, {.halign = HAlign::left, .colour = colour_gold, .max_width = title_width, .shadow = 2});
+                font::bunker_big,
+                {.halign = HAlign::left, .colour = colour_gold, .max_width = title_width, .shadow = 2});
 }
 
 void MissionTroopItem::draw_estimate(Canvas& canvas) const {

@@ -4,7 +4,7 @@
 #include "art/icons.h"
 #include "art/ui.h"
 #include "dialogs/frame/row_drawing.h"
-#include "dialogs/storage/coin_shower.h"
+#include "foundation/widgets/reward_shower.h"
 #include "dialogs/storage/storage_actions.h"
 #include "floors/storage.h"
 #include "foundation/modals/popup.h"
@@ -52,6 +52,11 @@ void draw_stat(Canvas& canvas, Vec2 left, int icon, std::string_view label_key, 
     canvas.text(std::to_string(round_to_int(value)), left + Vec2{middle.width - 2 * padding, 0}, font::bunker_big,
                 {.halign = HAlign::right});
 }
+
+constexpr double value_per_coin = 100;
+constexpr int fewest_coins = 5;
+constexpr int most_coins = 25;
+constexpr ShowerStyle sale_shower{.burst = {2, 5}, .pause = {2, 8}, .flight = {0.3, 0.6}};
 
 } // namespace
 
@@ -127,7 +132,8 @@ void BtnLevelStorage::ask_to_sell() {
 void BtnLevelStorage::sell() {
     const int value = sell_units(name, my_sell_amount);
     if (value == 0) return;
-    create_child<CoinShower>(*this, position(), value);
+    const int icons = std::clamp(round_to_int(value / value_per_coin), fewest_coins, most_coins);
+    create_child<RewardShower>(*this, position(), RewardKind::coins, icons, sale_shower);
     toggle_sell_mode();
 }
 

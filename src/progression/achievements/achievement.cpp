@@ -13,7 +13,7 @@
 #include "progression/achievements/achievement_picture.h"
 #include "progression/achievements/achievements.h"
 #include "progression/list_card.h"
-#include "progression/reward_shower.h"
+#include "foundation/widgets/reward_shower.h"
 
 namespace garrison {
 namespace {
@@ -40,7 +40,7 @@ constexpr double coins_per_icon = 25;
 constexpr double premium_per_icon = 10;
 /// No other claim can be made while they fly.
 constexpr int most_icons = 120;
-constexpr ShowerStyle claim_shower{.smallest_burst = 1, .largest_burst = 3, .flight = 0.65, .linger = frames(0.25)};
+constexpr ShowerStyle claim_shower{.burst = {1, 3}, .flight = {0.65, 0.65}, .linger = frames(0.25)};
 
 int icons_for(const Reward& reward) {
     const double icons = reward.booster ? reward.coins / coins_per_icon : reward.premium / premium_per_icon;

@@ -4,6 +4,8 @@
 #include "foundation/saves/io.h"
 #include "progression/achievements/achievements.h"
 
+#include <utility>
+
 namespace garrison {
 namespace {
 

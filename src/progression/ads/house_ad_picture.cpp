@@ -28,7 +28,8 @@ struct HouseAdRequest {
 
     std::string url(std::string_view endpoint) const {
         return string_append(endpoint, "/ads?os=", platform().device.os == OsKind::ios ? "ios" : "android",
-                             "&lang=", language, "&orientation=", orientation, "&pure_game=", web_setting("house_ad_game"));
+                             "&lang=", language, "&orientation=", orientation,
+                             "&pure_game=", web_setting("house_ad_game"));
     }
 };
 

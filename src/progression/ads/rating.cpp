@@ -11,6 +11,8 @@
 #include "foundation/widgets/drawing.h"
 #include "progression/list_card.h"
 
+#include <utility>
+
 namespace garrison {
 namespace {
 
@@ -42,7 +44,8 @@ std::string review_page() {
 
 } // namespace
 
-Rating::Rating() : Speaker(Side::left, view_top() + screen_height - 2 * padding, lang("rating_thanks"), style_of_rating) {
+Rating::Rating()
+    : Speaker(Side::left, view_top() + screen_height - 2 * padding, lang("rating_thanks"), style_of_rating) {
     tap_to_continue = false;
 }
 

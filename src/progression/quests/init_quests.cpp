@@ -6,6 +6,8 @@
 #include "progression/quests/quest_handler.h"
 #include "progression/quests/quest_item.h"
 
+#include <utility>
+
 namespace garrison {
 namespace {
 

@@ -7,7 +7,7 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/lang.h"
 #include "progression/quests/quest_handler.h"
-#include "progression/reward_shower.h"
+#include "foundation/widgets/reward_shower.h"
 
 namespace garrison {
 namespace {
@@ -21,7 +21,7 @@ constexpr double share_on_ios = 0.66;
 constexpr double xp_flight = 0.75;
 constexpr int wait_without_coins = frames(1.25);
 constexpr ShowerStyle coin_shower{
-    .smallest_burst = 2, .largest_burst = 8, .longest_pause = 2, .flight = 0.5, .linger = frames(0.75)};
+    .burst = {2, 8}, .pause = {1, 2}, .linger = frames(0.75)};
 
 int coins_to_show(int coins) {
     const int icons = round_to_int(std::log2(coins) * icons_per_doubling);

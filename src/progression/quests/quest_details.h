@@ -20,7 +20,7 @@ private:
 /// One goal of a quest with its progress bar.
 class QuestGoal final : public RowExtension {
 public:
-    explicit QuestGoal(QuestGoalState goal);
+    explicit QuestGoal(QuestGoalState state);
 
 private:
     void draw_content(Canvas& canvas) const override;

@@ -1,7 +1,6 @@
 #include "progression/quests/quest_item.h"
 
 #include "art/fonts.h"
-#include "art/ui.h"
 #include "foundation/layout.h"
 #include "progression/list_card.h"
 #include "progression/quests/quest_collect_item.h"

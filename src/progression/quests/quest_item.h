@@ -8,7 +8,7 @@ namespace garrison {
 /// A quest's row. It unfolds into the story, the goals and, once they are reached, the collect button.
 class QuestItem final : public ListRow {
 public:
-    QuestItem(RowList& list, Quest quest, const Reward& preview, bool opens_itself);
+    QuestItem(RowList& list, Quest shown, const Reward& preview, bool opens_itself);
 
     int quest_level() const { return quest.level; }
 

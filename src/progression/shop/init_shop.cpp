@@ -5,6 +5,8 @@
 #include "foundation/text/lang.h"
 #include "progression/shop/shop_tab_bar.h"
 
+#include <utility>
+
 namespace garrison {
 
 InitShop::InitShop() : Init(lang("view_shop")) {

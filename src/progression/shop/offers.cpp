@@ -10,11 +10,12 @@
 namespace garrison {
 namespace {
 
-constexpr std::array<CoinPack, coin_pack_count> coin_packs{{{.amount = 200, .price = 10},
-                                              {.amount = 1000, .price = 50},
-                                              {.amount = 4000, .price = 200, .sale = 0.1},
-                                              {.amount = 8000, .price = 300, .sale = 0.2},
-                                              {.amount = 20000, .price = 700, .sale = 0.3, .is_best_price = true}}};
+constexpr std::array<CoinPack, coin_pack_count> coin_packs{
+    {{.amount = 200, .price = 10},
+     {.amount = 1000, .price = 50},
+     {.amount = 4000, .price = 200, .sale = 0.1},
+     {.amount = 8000, .price = 300, .sale = 0.2},
+     {.amount = 20000, .price = 700, .sale = 0.3, .is_best_price = true}}};
 
 bool charge(int price) {
     if (!premium_check(price)) {

@@ -19,7 +19,8 @@ void ShopHandler::show_popup_shop(double popup_y, Currency currency, const Callb
 
 void ShopHandler::hint_at_premium() {
     type = Currency::premium;
-    show_hint(screen_centre().y, replace_first(lang("hint_shop_enter_premium"), "%p", lang("ui_premium")), {this, &ShopHandler::open_shop});
+    show_hint(screen_centre().y, replace_first(lang("hint_shop_enter_premium"), "%p", lang("ui_premium")),
+              {this, &ShopHandler::open_shop});
 }
 
 void ShopHandler::open_shop() { shop_open_tab(type == Currency::coins ? ShopTabKind::coins : ShopTabKind::premium); }

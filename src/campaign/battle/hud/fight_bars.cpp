@@ -22,7 +22,8 @@ void draw_health(Canvas& canvas, const Ref<FightBunker>& bunker, double top) {
     canvas.sprite(bar, corner);
     if (!bunker || bunker->health() <= 0) return;
     const double share = bunker->health() / bunker->health_max();
-    canvas.sprite_part(bar, {0, 0, bar.width * share, bar.height}, corner, {.frame = fill_frame, .tint = gauge_colour(share)});
+    canvas.sprite_part(bar, {0, 0, bar.width * share, bar.height}, corner,
+                       {.frame = fill_frame, .tint = gauge_colour(share)});
 }
 
 } // namespace

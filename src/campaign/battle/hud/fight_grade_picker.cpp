@@ -1,6 +1,6 @@
 #include "campaign/battle/hud/fight_grade_picker.h"
 
-#include "campaign/battle/battle_layout.h"
+#include "art/battle.h"
 #include "campaign/battle/field/fight_lane.h"
 
 namespace garrison {
@@ -38,7 +38,8 @@ void FightButtonExtend::on_end_step() {
 
 void FightButtonExtend::draw_button(Canvas& canvas) const {
     Btn::draw_button(canvas);
-    draw_wave_offer(canvas, position(), my_name, cost, {.scale = pop_scale(), .alpha = can_produce() ? 1 : unavailable_alpha});
+    draw_wave_offer(canvas, position(), my_name, cost,
+                    {.scale = pop_scale(), .alpha = can_produce() ? 1 : unavailable_alpha});
 }
 
 } // namespace garrison

@@ -8,7 +8,6 @@
 #include "foundation/ports/shop_port.h"
 #include "foundation/text/durations.h"
 #include "foundation/text/lang.h"
-#include "foundation/widgets/drawing.h"
 #include "foundation/widgets/layers.h"
 #include "foundation/widgets/price_label.h"
 

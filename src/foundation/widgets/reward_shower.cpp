@@ -1,4 +1,4 @@
-#include "progression/reward_shower.h"
+#include "foundation/widgets/reward_shower.h"
 
 #include "engine/random.h"
 
@@ -10,12 +10,12 @@ RewardShower::RewardShower(Vec2 position, RewardKind kind, int icons, const Show
 }
 
 void RewardShower::burst() {
-    for (int icons = rng().whole(style.smallest_burst, style.largest_burst); icons > 0 && icons_left > 0; --icons) {
-        show_reward_item(position(), kind, style.flight);
+    for (int icons = rng().whole(style.burst.least, style.burst.most); icons > 0 && icons_left > 0; --icons) {
+        show_reward_item(position(), kind, rng().real(style.flight.least, style.flight.most));
         --icons_left;
     }
     if (icons_left > 0) {
-        next_burst.start(rng().whole(1, style.longest_pause));
+        next_burst.start(rng().whole(style.pause.least, style.pause.most));
     } else {
         ending.start(style.linger);
     }
