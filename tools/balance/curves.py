@@ -4,6 +4,8 @@ The campaign is paced so that the player's level roughly equals the next mission
 Grades count 1 to 3, research levels 0 to 10, times are seconds.
 """
 
+import math
+
 LAST_LEVEL = 100
 NEVER = LAST_LEVEL  # no level-up card and no quest ever mentions what unlocks here
 MISSIONS = range(1, 101)
@@ -89,7 +91,7 @@ def supply_levels(resource):
 MISSION_XP_SHARE = 0.35  # of a level; harvests and quests bring the rest
 QUEST_XP_SHARE = 0.15
 UNIT_XP = (3, 8, 18)
-UNIT_PRICES = (70, 160, 280)
+UNIT_PRICES = (80, 180, 350)
 UNIT_TIMES = (40, 120, 240)  # for one trained officer; two halve it
 UNIT_EFFORT = {"tank": 1.0, "fighter": 1.1, "ship": 1.25, "rocket": 3.0}  # scales the three above
 RESALE = 0.4
@@ -126,16 +128,17 @@ def quest_coins(level):
 
 
 def floor_price(kind, level):
-    visits = 0.9 + level / 35
+    visits = 0.9 + level / 22
     return nice(income(level) * visits * (0.7 if kind.startswith("living") else 1))
 
 
-def research_price(level):
-    return nice(income(level) * (0.45 + level / 160))
+def research_price(opened, step):
+    """Priced by the level at which its line opened, so that the last steps of an outdated grade stay cheap."""
+    return nice(income(opened) * (0.35 + 0.07 * step))
 
 
-def course_price(level):
-    return nice(0.06 * income(level))
+def course_price(opened, step):
+    return nice(0.08 * research_price(opened, step))
 
 
 def agent_price(level):
@@ -166,7 +169,7 @@ def research_time(level):
 
 
 def course_time(level):
-    return nice_time(30 + 6 * level)
+    return nice_time(20 + 3 * level)
 
 
 def agent_time(level):
@@ -192,15 +195,16 @@ WAVE_CHARGE = 40  # battle currency for a wave of one
 KILL_CHARGE = 1
 WAVE_PAUSE = 4
 ALIEN_WAVE_PAUSE = 4  # the same in every lane, or the aliens' shared spawn queue jams
-ROCKET_BITE = 1.05  # share of an equal ground alien's health that one salvo takes
-ROCKET_RELOAD = 4
-SIEGE_VOLLEYS = 110  # shots of one fitting wave that a bunker withstands
-TUTORIAL_BUNKER = 800  # a lone tank must bring it down
+ROCKET_BITE = (0.34, 0.51, 1.02)  # share of an equal ground alien's health that one salvo takes
+ROCKET_RELOAD = 10  # three towers stop about half of the aliens; more, and nobody could lose
+FITTING_LEAD = 1.25  # how much more a fitting wave brings for its charge than an alien wave
+SIEGE_VOLLEYS = 135  # shots of one fitting wave that a bunker withstands
+TUTORIAL_BUNKER = 1200  # a lone tank must bring it down
 
 
 def edge(grade, research):
     """How many aliens one unit is worth."""
-    return (1.3, 1.5, 1.75)[grade - 1] * (1 + 0.03 * research)
+    return (1.3, 1.5, 1.8)[grade - 1] * (1 + 0.04 * research)
 
 
 def damage_growth(grade, research):
@@ -218,7 +222,7 @@ def shots_to_kill(grade, research):
     for research and better grades to show as better chances.
     """
     keeping_pace = (edge(grade, research) ** 2 + 1) / (edge(1, 0) ** 2 + 1)
-    return 6.5 * keeping_pace * (1 + 0.01 * research + 0.04 * (grade - 1))
+    return 5.8 * keeping_pace * (1 + 0.01 * research + 0.04 * (grade - 1))
 
 
 def expected_army(mission):
@@ -233,8 +237,15 @@ def fitting_wave(mission):
     return mission**0.39
 
 
+def bodies_per_charge(wave):
+    """Both sides earn charge at one rate, and a wave's cost grows with the logarithm of its size."""
+    return wave / (1 + math.log(wave, 5))
+
+
 def aliens_per_wave(mission):
-    return max(int(0.95 * fitting_wave(m) * edge(*expected_army(m))) for m in range(1, mission + 1))
+    """The largest wave that the expected army beats; it never shrinks from one mission to the next."""
+    strength = max(bodies_per_charge(fitting_wave(m)) * edge(*expected_army(m)) for m in range(1, mission + 1))
+    return max(wave for wave in range(1, 50) if FITTING_LEAD * bodies_per_charge(wave) <= strength)
 
 
 def bunker_health(mission):
@@ -252,7 +263,7 @@ BOOSTERS = {
     "speed": (45, 90, 180),
     "spawn": (20, 40, 75),
 }
-BOOSTER_PREMIUM = (2, 4, 6)
+BOOSTER_PREMIUM = (3, 5, 8)
 
 # Achievement -> its four goals. The order fixes the ids that the language table's keys carry.
 ACHIEVEMENTS = {
@@ -288,5 +299,5 @@ ACHIEVEMENTS = {
     "game_time": (30, 300, 1200, 3000),
     "log_in": (2, 7, 30, 60),
 }
-ACHIEVEMENT_PREMIUM = (1, 0, 3, 6)  # a tier without diamonds pays coins and a booster
+ACHIEVEMENT_PREMIUM = (1, 0, 2, 4)  # a tier without diamonds pays coins and a booster
 ACHIEVEMENT_COINS = 1500

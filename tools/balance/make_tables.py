@@ -33,7 +33,7 @@ def strength(kind, grade, research, alien):
     shots = c.shots_to_kill(grade, research)
     if alien:
         return round(shots * damage), round(health / shots / c.edge(grade, research) ** 2, 1)
-    return health, round(c.ROCKET_BITE * shots * damage) if kind == "rocket" else damage
+    return health, round(c.ROCKET_BITE[grade - 1] * shots * damage) if kind == "rocket" else damage
 
 
 def player_upgrades():
@@ -88,29 +88,31 @@ def level_xp():
 
 
 def education():
-    def course(kind, name, step, level, time=c.course_time, price=c.course_price):
-        return kind, name, step, level, time(level), price(level), 0, c.finish_premium(time(level))
+    def course(kind, name, step, level, price, time=c.course_time):
+        return kind, name, step, level, time(level), price, 0, c.finish_premium(time(level))
 
     for kind, grade, name in UNITS:
-        for step, level in enumerate(c.course_levels(kind, grade), 1):
-            yield course(kind, name, step, level)
+        levels = c.course_levels(kind, grade)
+        for step, level in enumerate(levels, 1):
+            yield course(kind, name, step, level, c.course_price(levels[0], step))
     for name, level in c.AGENTS.items():
-        yield course("agent", name, 1, level, c.agent_time, c.agent_price)
+        yield course("agent", name, 1, level, c.agent_price(level), c.agent_time)
     for trade, step in product(c.TRADES.values(), range(1, 5)):
-        yield course(trade, trade, step, c.NEVER)
+        yield course(trade, trade, step, c.NEVER, c.course_price(c.NEVER, step))
 
 
 def research():
-    def study(kind, name, step, level):
+    def study(kind, name, step, level, opened):
         time = c.research_time(level)
-        return kind, name, step, level, time, c.research_price(level), c.finish_premium(time)
+        return kind, name, step, level, time, c.research_price(opened, step), c.finish_premium(time)
 
     for kind, grade, name in UNITS:
-        for step, level in enumerate(c.research_levels(kind, grade), 1):
-            yield study(kind, name, step, level)
+        levels = c.research_levels(kind, grade)
+        for step, level in enumerate(levels, 1):
+            yield study(kind, name, step, level, levels[0])
     for resource, names in c.SUPPLIES.items():
         for step, name in enumerate(names):
-            yield study(resource, name, step, c.NEVER)
+            yield study(resource, name, step, c.NEVER, c.NEVER)
 
 
 def achievements():

@@ -12,14 +12,18 @@
 namespace garrison {
 namespace {
 
-/// With less to spare than this, two waves only wear each other down.
-constexpr double safety_margin = 1.05;
+/// With a smaller lead than this, the two sides only wear each other down.
+constexpr double lead_needed = 1.25;
 
 /// How many aliens one unit is worth.
 double edge_of(UnitName unit) {
     const UnitCombatProperties own = balancing_get_unit_properties(unit);
     const UnitCombatProperties alien = balancing_get_alien_properties(unit);
     return std::sqrt(own.health * own.damage / (alien.health * alien.damage));
+}
+
+double bodies_per_charge(const UnitCombatProperties& unit, int wave) {
+    return wave / fight_emitter_child_loki_cost(unit.loki, wave);
 }
 
 } // namespace
@@ -52,7 +56,12 @@ UnitName current_unit(UnitType type, const CampaignOptions& options) {
 }
 
 int fitting_wave(UnitName unit, int mission) {
-    return static_cast<int>(std::ceil(safety_margin * aliens_per_wave(mission) / edge_of(unit)));
+    const double aliens = bodies_per_charge(balancing_get_alien_properties(unit), aliens_per_wave(mission));
+    const double needed = lead_needed * aliens / edge_of(unit);
+    const UnitCombatProperties own = balancing_get_unit_properties(unit);
+    int wave = 1;
+    while (bodies_per_charge(own, wave) < needed) ++wave;
+    return wave;
 }
 
 } // namespace garrison

@@ -17,7 +17,7 @@ std::optional<int> next_mission();
 std::vector<UnitType> open_lanes();
 /// The grade of a type that the factories make: the best one.
 UnitName current_unit(UnitType type, const CampaignOptions& options);
-/// The smallest wave that outweighs the mission's alien wave.
+/// The smallest wave that brings clearly more for its charge than the mission's alien wave.
 int fitting_wave(UnitName unit, int mission);
 
 } // namespace garrison

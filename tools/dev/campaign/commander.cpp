@@ -20,7 +20,7 @@
 namespace garrison {
 namespace {
 
-constexpr int longest_battle = frames(600);
+constexpr int longest_battle = frames(longest_battle_seconds);
 constexpr int quickest_glance = frames(0.3);
 constexpr int slowest_glance = frames(1.2);
 constexpr int taps_to_prepare = 15;

@@ -10,6 +10,9 @@ namespace garrison {
 
 class Session;
 
+/// A battle that drags on for longer is given up.
+inline constexpr double longest_battle_seconds = 600;
+
 /// What the scripted player takes into one battle.
 struct BattleOrders {
     int mission = 0;
@@ -27,7 +30,6 @@ struct BattleReport {
 };
 
 /// Goes from the bunker over the map into the battle, fights it frame by frame and returns to the bunker.
-/// A battle that drags on for ten minutes is given up.
 BattleReport fight_mission(Session& session, const BattleOrders& orders);
 /// Waits for the result screen's continue button and presses it.
 void leave_result(Session& session);

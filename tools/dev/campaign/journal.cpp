@@ -6,6 +6,7 @@
 #include "floors/floor_stack.h"
 #include "floors/slots/research.h"
 #include "floors/storage.h"
+#include "floors/unlocks.h"
 #include "foundation/vocabulary/regions.h"
 #include "officers/staff.h"
 
@@ -22,6 +23,13 @@ namespace {
 constexpr int quest_count = max_player_level - 1;
 
 double tenths(double value) { return std::round(10 * value) / 10; }
+
+bool every_level_unlocks_something() {
+    for (int level = 2; level < max_player_level; ++level) {
+        if (items_get_unlocked(level).empty()) return false;
+    }
+    return true;
+}
 
 int research_steps() {
     int steps = 0;
@@ -85,14 +93,15 @@ void Journal::print_day() {
 }
 
 void Journal::print_summary() const {
-    std::printf("\nfirst half hour: level %d after the tutorial, %d missions, at most %.0f s with nothing to do\n",
-                level_after_tutorial, opening_missions, opening_idle_seconds);
+    std::printf(
+        "\nfirst half hour: tutorial battle %.0f s, then level %d; %d missions, at most %.0f s with nothing to do\n",
+        battle_lengths.front(), level_after_tutorial, opening_missions, opening_idle_seconds);
     std::printf("Texas on day %.1f, the world on day %.1f, level 100 on day %.1f\n", texas_days, world_days,
                 top_level_days);
     std::printf("%zu battles, %d lost; seconds: shortest %.0f, median %.0f, longest %.0f\n", battle_lengths.size(),
                 defeats, battle_seconds(0), battle_seconds(0.5), battle_seconds(1));
-    std::printf("%d visits of %.1f minutes; %d ended with an investment waiting for coins\n", visits,
-                seconds_played / 60 / visits, visits_short_of_coins);
+    std::printf("%d visits of %.1f minutes; %d ended short of coins\n", visits, seconds_played / 60 / visits,
+                visits_short_of_coins);
     for (const Expense expense : every<Expense>) {
         std::printf("bought %5d %-9s for %7d %s\n", spending[expense].count, spelling(expense).data(),
                     spending[expense].amount, expense >= Expense::teachers ? "premium" : "coins");
@@ -108,6 +117,7 @@ std::vector<std::string> Journal::missed_targets() const {
         {world_days >= 60 && world_days <= 120, "all missions take 60 to 120 days"},
         {top_level_days >= 60 && top_level_days <= 120, "level 100 takes 60 to 120 days"},
         {longest_stall_days <= 4, "a mission or a level comes at least every four days"},
+        {every_level_unlocks_something(), "every level unlocks something"},
         {quests_collected() == quest_count, "every quest is collected"},
         {battle_seconds(0.05) >= 60 && battle_seconds(0.95) <= 240, "nine battles in ten last one to four minutes"},
         {2 * visits_short_of_coins >= visits, "most visits end short of coins"},

@@ -30,7 +30,7 @@ constexpr double saved_share = 0.5;
 /// Below these shares a resource is refilled during a visit, and at its end.
 constexpr double low_supply = 0.5;
 constexpr double full_supply = 0.95;
-constexpr int plenty_of_premium = 12;
+constexpr int plenty_of_premium = 33;
 constexpr BoosterId favourite_booster = booster_of(BoosterKind::spawn, 2);
 
 /// Stored or in the making.
@@ -139,43 +139,47 @@ void Quartermaster::start_production() {
                 jobs.emplace_back(&floor, std::move(offer));
         }
     }
+    // Supplies come first, then always the unit of which the least share is there.
+    EnumMap<UnitName, int> wanted;
+    for (const UnitName unit : every<UnitName>) wanted[unit] = strategy.stock_wanted(unit);
+    const auto share_in_stock = [&wanted](const auto& job) {
+        const std::optional<UnitName> unit = parse<UnitName>(job.second.name);
+        return unit ? units_owned(*unit) / (1.0 + wanted[*unit]) : -1;
+    };
+    factory_waits = false;
     while (!jobs.empty()) {
-        const auto next = std::ranges::min_element(jobs, {}, [this](const auto& job) { return urgency(job.second); });
+        const auto next = std::ranges::min_element(jobs, {}, share_in_stock);
         const auto [floor, offer] = *next;
         jobs.erase(next);
-        if (is_due(*floor, offer) && start_job(*floor, offer))
-            book(floor->kind().work == Work::supply ? Expense::supplies : Expense::units, offer.price);
+        if (!is_due(*floor, offer)) continue;
+        const bool supply = floor->kind().work == Work::supply;
+        if (!coins_check(offer.price.amount + (supply ? 0 : savings))) {
+            factory_waits = true;
+        } else if (start_job(*floor, offer)) {
+            book(supply ? Expense::supplies : Expense::units, offer.price);
+        }
     }
-}
-
-/// The lower, the sooner: supplies, then the unit of which the least share is there.
-double Quartermaster::urgency(const JobOffer& offer) const {
-    const std::optional<UnitName> unit = parse<UnitName>(offer.name);
-    return unit ? units_owned(*unit) / (1.0 + strategy.stock_wanted(*unit)) : -1;
 }
 
 bool Quartermaster::is_due(const BunkerLevel& floor, const JobOffer& offer) const {
     const bool asked = quest_asks(QuestCommand::produce, offer.name);
     if (const std::optional<SupplyResource> resource = resource_of(floor.building_identifier)) {
         const double enough = session.closing() ? full_supply : low_supply;
-        return can_afford(offer.price) && (asked || supply_get_factor(*resource) < enough);
+        return asked || supply_get_factor(*resource) < enough;
     }
     const UnitName unit = *parse<UnitName>(offer.name);
     // With the world free, units are made for their experience.
     const bool needed = asked || !strategy.has_mission() || units_owned(unit) < strategy.stock_wanted(unit);
-    return needed && supply_can_produce() && coins_check(savings + offer.price.amount);
+    return needed && supply_can_produce();
 }
 
 void Quartermaster::spend_premium() {
     if (!strategy.options.uses(Aid::premium)) return;
-    BunkerLevel* academy = level_find(BuildingIdentifier::weapen_floor);
-    if (!academy || !academy->build_finished) return;
-    if (can_hire_teacher(*academy)) {
-        if (can_afford(teacher_price) && hire_teacher(*academy, teacher_candidates.front()))
+    if (BunkerLevel* academy = first<BunkerLevel>(can_hire_teacher)) {
+        if (academy->build_finished && can_afford(teacher_price) && hire_teacher(*academy, teacher_candidates.front()))
             book(Expense::teachers, teacher_price);
-    } else if (strategy.options.uses(Aid::boosters) && strategy.has_mission() &&
-               std::ranges::none_of(every<BoosterKind>, has_booster) && premium_check(plenty_of_premium) &&
-               booster_buy(favourite_booster)) {
+    } else if (strategy.options.uses(Aid::boosters) && strategy.has_mission() && !strategy.booster_to_use() &&
+               premium_check(plenty_of_premium) && booster_buy(favourite_booster)) {
         book(Expense::boosters, {booster_terms(favourite_booster)->price, Currency::premium});
     }
 }

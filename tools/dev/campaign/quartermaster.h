@@ -24,10 +24,10 @@ public:
     /// Buys floors, storage, research and saboteurs, the longest wanted first.
     void invest();
     void start_production();
-    /// Hires the second teacher, and after that buys a booster whenever there is plenty left.
+    /// Hires second teachers, and after that buys a booster when it has none and plenty is left.
     void spend_premium();
-    /// Whether an investment is waiting for coins.
-    bool is_saving() const { return !wishes().empty(); }
+    /// Whether an investment or a factory was left waiting for coins.
+    bool is_short_of_coins() const { return factory_waits || !wishes().empty(); }
 
 private:
     struct Wish {
@@ -41,7 +41,6 @@ private:
     void add_floor_wishes(std::vector<Wish>& list) const;
     void add_job_wishes(std::vector<Wish>& list) const;
     bool is_due(const BunkerLevel& floor, const JobOffer& offer) const;
-    double urgency(const JobOffer& offer) const;
     void sell_surplus();
     void book(Expense expense, Price price);
 
@@ -50,6 +49,7 @@ private:
     Journal& journal;
     int savings = 0;
     int income_seen = 0;
+    bool factory_waits = false;
 };
 
 } // namespace garrison

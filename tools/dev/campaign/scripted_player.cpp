@@ -56,7 +56,7 @@ bool ScriptedPlayer::play() {
         session.game.restart(seconds_between(now(), visit_start));
         session.begin_visit(visit_seconds);
         play_visit();
-        journal.note_visit(seconds_between(visit_start, now()), quartermaster.is_saving());
+        journal.note_visit(seconds_between(visit_start, now()), quartermaster.is_short_of_coins());
         if ((visit + 1) % hours_between_visits.size() == 0 || has_reached_goal()) journal.print_day();
     }
     return has_reached_goal();
@@ -74,7 +74,7 @@ void ScriptedPlayer::play_opening() {
     strategy.plan_next_mission(false);
     play_visit();
     journal.note_opening(session.longest_idle_seconds());
-    journal.note_visit(opening_seconds, quartermaster.is_saving());
+    journal.note_visit(opening_seconds, quartermaster.is_short_of_coins());
 }
 
 void ScriptedPlayer::play_visit() {

@@ -85,9 +85,11 @@ bool Strategy::wants_research(UnitName unit, int level) const {
 }
 
 std::optional<BoosterId> Strategy::booster_to_use() const {
-    const BoosterId commonest = std::ranges::max(every<BoosterId>, {}, booster_stock);
-    if (!options.uses(Aid::boosters) || booster_stock(commonest) == 0) return std::nullopt;
-    return commonest;
+    for (const BoosterId id : every<BoosterId>) {
+        if (options.uses(Aid::boosters) && booster_stock(id) > 0 && kind_of(id) != BoosterKind::shield_bunker)
+            return id;
+    }
+    return std::nullopt;
 }
 
 } // namespace garrison

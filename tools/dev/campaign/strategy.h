@@ -20,6 +20,8 @@ public:
     bool has_mission() const { return mission.has_value(); }
     /// The orders for the next mission, once the storage holds a wave for every lane.
     std::optional<BattleOrders> orders() const;
+    /// One from the stock that helps an attack.
+    std::optional<BoosterId> booster_to_use() const;
 
     bool is_current(UnitName unit) const;
     /// Whether the slot is worth staffing.
@@ -36,7 +38,6 @@ private:
     int units_needed(UnitName unit) const { return wave_of(unit) * wave_of(unit); }
     bool fills_wave(UnitName unit) const;
     bool wants_research(UnitName unit, int level) const;
-    std::optional<BoosterId> booster_to_use() const;
 
     std::optional<int> mission;
     int defeats = 0;

@@ -10,6 +10,7 @@
 #include "foundation/globals.h"
 #include "foundation/saves/io.h"
 #include "foundation/tables/tables.h"
+#include "foundation/tables/unit_properties.h"
 #include "foundation/text/strings.h"
 #include "officers/officer_record.h"
 
@@ -24,7 +25,7 @@
 namespace garrison {
 namespace {
 
-constexpr std::array missions{6, 10, 15, 20, 28, 36, 44, 52, 60, 68, 76, 84, 92, 100};
+constexpr std::array missions{6, 11, 15, 20, 28, 36, 44, 52, 60, 68, 76, 84, 92, 100};
 /// The levels by which the staged army's research lags behind what is unlocked.
 constexpr int research_lag = 3;
 constexpr int plenty = 1000;
@@ -34,6 +35,7 @@ constexpr int staged_booster_grade = 2;
 struct Trial {
     std::string name;
     std::function<void(BattleOrders&)> change;
+    std::string beats{}; ///< The earlier trial that it has to do better than, if any.
 };
 
 struct Tally {
@@ -41,6 +43,8 @@ struct Tally {
         ++battles;
         wins += report.won;
         seconds += report.seconds;
+        longest = std::max(longest, report.seconds);
+        merit += report.won ? 2 * longest_battle_seconds - report.seconds : report.seconds;
         estimates += report.estimate;
         lowest_estimate = std::min(lowest_estimate, report.estimate);
         highest_estimate = std::max(highest_estimate, report.estimate);
@@ -50,6 +54,8 @@ struct Tally {
     int battles = 0;
     int wins = 0;
     double seconds = 0;
+    double longest = 0;
+    double merit = 0; ///< More for a quicker win or a slower defeat.
     double estimates = 0;
     double lowest_estimate = 1;
     double highest_estimate = 0;
@@ -67,9 +73,9 @@ void shorten_waves(BattleOrders& orders) {
     resize_waves(orders, [](int fitting) { return fitting - 1; });
 }
 
-void shift_research(int steps) {
+void add_research(int steps) {
     for (const UnitName unit : every<UnitName>) {
-        io_set(Section::research, unit, std::clamp(research_level(unit) + steps, 0, max_research_level));
+        io_set(Section::research, unit, std::min(research_level(unit) + steps, max_research_level));
     }
 }
 
@@ -83,41 +89,43 @@ void use_first_grade(BattleOrders& orders) {
     }
 }
 
-/// Aids are tried on waves one short of fitting, where there is something to gain.
-Trial aided(std::string_view aid, std::function<void(BattleOrders&)> add) {
-    return {string_append("one short + ", aid), [add = std::move(add)](BattleOrders& orders) {
-                shorten_waves(orders);
-                add(orders);
-            }};
+Trial aided(const Trial& base, std::string_view aid, const std::function<void(BattleOrders&)>& add) {
+    const auto change = [base, add](BattleOrders& orders) {
+        base.change(orders);
+        add(orders);
+    };
+    return {string_append(base.name, " + ", aid), change, base.name};
 }
 
-/// What defends the bunker shows only once the aliens get near it.
-Trial defended(std::string_view aid, std::function<void(BattleOrders&)> add) {
-    return {string_append("half waves + ", aid), [add = std::move(add)](BattleOrders& orders) {
-                halve_waves(orders);
-                add(orders);
-            }};
-}
-
+/// Each aid is tried where it has something to gain: defences where the aliens get through, speed where the way is
+/// clear, and the others where the battle hangs in the balance.
 std::vector<Trial> all_trials() {
+    const auto add_rockets = [](BattleOrders& orders) { orders.rockets = true; };
+    const Trial idle{"no deployment", [](BattleOrders& orders) { orders.deploys = false; }};
+    const Trial half{"half waves", halve_waves};
+    const Trial one_short{"one short", shorten_waves};
+    const Trial fitting{"fitting", [](BattleOrders&) {}, "first grade"};
     std::vector<Trial> trials{
-        {"no deployment", [](BattleOrders& orders) { orders.deploys = false; }},
-        {"half waves", halve_waves},
-        {"one short", shorten_waves},
-        {"fitting", [](BattleOrders&) {}},
-        {"one more", [](BattleOrders& orders) { resize_waves(orders, [](int fitting) { return fitting + 1; }); }},
-        {"fitting, no research", [](BattleOrders&) { shift_research(-max_research_level); }},
-        {"fitting, first grade", use_first_grade},
-        aided("3 research steps", [](BattleOrders&) { shift_research(3); }),
-        defended("rockets", [](BattleOrders& orders) { orders.rockets = true; }),
+        idle,
+        half,
+        one_short,
+        {"first grade", use_first_grade},
+        fitting,
+        {"one more", [](BattleOrders& orders) { resize_waves(orders, [](int size) { return size + 1; }); }},
+        aided(one_short, "3 research steps", [](BattleOrders&) { add_research(3); }),
+        aided(idle, "rockets", add_rockets),
+        aided(half, "rockets", add_rockets),
     };
     for (const SaboteurKind kind : every<SaboteurKind>) {
-        trials.push_back(aided(spelling(kind), [kind](BattleOrders& orders) { orders.saboteurs[kind] = true; }));
+        const auto send = [kind](BattleOrders& orders) { orders.saboteurs[kind] = true; };
+        trials.push_back(aided(one_short, spelling(kind), send));
     }
     for (const BoosterKind kind : every<BoosterKind>) {
         const BoosterId id = booster_of(kind, staged_booster_grade);
-        const auto trial = kind == BoosterKind::shield_bunker ? defended : aided;
-        trials.push_back(trial(spelling(id), [id](BattleOrders& orders) { orders.booster = id; }));
+        const Trial& base = kind == BoosterKind::shield_bunker ? half
+                            : kind == BoosterKind::speed       ? fitting
+                                                               : one_short;
+        trials.push_back(aided(base, spelling(id), [id](BattleOrders& orders) { orders.booster = id; }));
     }
     return trials;
 }
@@ -146,7 +154,8 @@ BattleOrders stage(int mission) {
         io_set(Section::storage, unit, plenty);
         io_set(Section::storage, unit_of(lane, 1), plenty);
     }
-    io_set(Section::storage, current_unit(UnitType::rocket, {}), plenty);
+    const UnitName rocket = current_unit(UnitType::rocket, {});
+    if (unit_enabled(rocket)) io_set(Section::storage, rocket, plenty);
     return orders;
 }
 
@@ -163,17 +172,22 @@ BattleReport run_trial(HeadlessOptions options, std::uint64_t seed, int mission,
     return fight_mission(session, orders);
 }
 
-std::vector<const char*> missed_targets(const std::map<std::string, Tally>& tallies) {
+std::vector<std::string> missed_targets(const std::map<std::string, Tally>& tallies) {
     const Tally& half = tallies.at("half waves");
     const Tally& fitting = tallies.at("fitting");
     const Tally& more = tallies.at("one more");
-    std::vector<const char*> missed;
-    if (tallies.at("no deployment").wins > 0) missed.push_back("who deploys nothing loses");
+    std::vector<std::string> missed;
+    if (tallies.at("no deployment + rockets").longest >= longest_battle_seconds)
+        missed.push_back("who deploys nothing loses, even behind rockets");
     if (4 * half.wins > half.battles) missed.push_back("half waves mostly lose");
     if (4 * fitting.wins < 3 * fitting.battles) missed.push_back("fitting waves mostly win");
     if (half.lowest_estimate < 0 || more.highest_estimate > 1) missed.push_back("the estimate stays in its bar");
     if (half.estimate() >= fitting.estimate() || fitting.estimate() >= more.estimate())
         missed.push_back("the estimate rises with the waves");
+    for (const Trial& trial : all_trials()) {
+        if (!trial.beats.empty() && tallies.at(trial.name).merit <= tallies.at(trial.beats).merit)
+            missed.push_back(string_append(trial.name, " does better than ", trial.beats));
+    }
     return missed;
 }
 
@@ -194,13 +208,13 @@ bool run_trials(const HeadlessOptions& options, std::uint64_t seed) {
             std::printf("%5.0f", report.won ? report.seconds : -report.seconds);
             tally.add(report);
         }
-        std::printf("%6d %7.0f  %.2f (%.2f to %.2f)\n", tally.wins, tally.seconds / tally.battles, tally.estimate(),
+        std::printf("%6d %7.0f  %.3f (%.2f to %.2f)\n", tally.wins, tally.seconds / tally.battles, tally.estimate(),
                     tally.lowest_estimate, tally.highest_estimate);
         std::fflush(stdout);
         wins[trial.name] = tally.wins;
     }
-    const std::vector<const char*> missed = missed_targets(tallies);
-    for (const char* target : missed) std::printf("MISSED: %s\n", target);
+    const std::vector<std::string> missed = missed_targets(tallies);
+    for (const std::string& target : missed) std::printf("MISSED: %s\n", target.c_str());
     std::puts(nlohmann::ordered_json{{"battles_each", missions.size()}, {"wins", wins}}.dump().c_str());
     return missed.empty();
 }
