@@ -83,6 +83,10 @@ TEST_F(Transitions, BackPausesAndResumesABattle) {
 TEST_F(Transitions, BackOnTheFloorsEndsTheGameAfterAsking) {
     start_blank();
     press_key(Key::back);
+    EXPECT_FALSE(popup_open()) << "while the bunker is still being set up";
+
+    globals().initialized_bunker = true;
+    press_key(Key::back);
     run_seconds(1);
     EXPECT_FALSE(game().ended());
     tap(*the<Popup>().btn_ok);

@@ -28,6 +28,13 @@ struct TourOptions {
     std::string only; ///< Takes just the legs whose name contains this.
 };
 
+struct MonkeyOptions {
+    int frames = 200'000;
+    std::string spoil; ///< "saves", "tables" or nothing.
+    std::optional<std::string> fault_picture;
+    bool list_types = false;
+};
+
 // One function and one file for each command. The result is the exit code.
 
 int run_drive(const WorkshopOptions& options);
@@ -36,5 +43,7 @@ int run_check_data(const WorkshopOptions& options);
 int run_campaign(const WorkshopOptions& options, const CampaignOptions& campaign);
 void add_campaign_options(CLI::App& command, CampaignOptions& campaign);
 int run_tour(const WorkshopOptions& options, const TourOptions& tour);
+int run_monkey(const WorkshopOptions& options, const MonkeyOptions& monkey);
+int run_kills(const WorkshopOptions& options, int kills);
 
 } // namespace garrison

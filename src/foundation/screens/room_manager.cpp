@@ -41,6 +41,7 @@ void RoomManager::go_back() {
     case Screen::result: return;
     case Screen::fight: return fight_pause(globals().game_running);
     case Screen::bunker:
+        if (!globals().initialized_bunker) return;
         return globals().current_view == BunkerView::floors ? ask_to_end_game() : show_view(BunkerView::floors);
     default: return return_to_last();
     }
