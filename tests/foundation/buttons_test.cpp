@@ -40,6 +40,14 @@ TEST_F(Buttons, AClickIsAPressAndAReleaseOnTheSameButton) {
     EXPECT_EQ(machine.audio.times_played("button"), 3);
 }
 
+TEST_F(Buttons, APanelThatOpensDuringAPressTakesTheClickAway) {
+    const auto& button = create<Counter>(ButtonFamily::none);
+    press(here);
+    const ModalHold panel;
+    release(here);
+    EXPECT_EQ(button.clicks, 0);
+}
+
 TEST_F(Buttons, AreHitByTheirUnscaledArtWhileVisibleAndRegistered) {
     auto& button = create<Counter>();
     button.scale = 2;

@@ -36,7 +36,9 @@ int main(int argc, char** argv) {
     tour_command->add_option("--only", tour.only, "Takes just the legs whose name contains this")->type_name("TEXT");
 
     MonkeyOptions monkey;
-    CLI::App* monkey_command = add_command("monkey", [&monkey](const auto& shared) { return run_monkey(shared, monkey); }, "Plays at random, one game for each seed, and checks the rules");
+    CLI::App* monkey_command = add_command(
+        "monkey", [&monkey](const auto& shared) { return run_monkey(shared, monkey); },
+        "Plays at random, one game for each seed, and checks the rules");
     monkey_command->add_option("--frames", monkey.frames, "How long it plays")->type_name("N");
     monkey_command->add_option("--spoil", monkey.spoil, "Plays on absurd files, and looks only for crashes and hangs")
         ->check(CLI::IsMember({"saves", "tables"}));
@@ -44,7 +46,9 @@ int main(int argc, char** argv) {
     monkey_command->add_flag("--list-types", monkey.list_types, "Names every type of actor that it met");
 
     int kills = 1000;
-    add_command("kills", [&kills](const auto& shared) { return run_kills(shared, kills); }, "Kills a game that plays and saves, again and again, and checks what it left")
+    add_command(
+        "kills", [&kills](const auto& shared) { return run_kills(shared, kills); },
+        "Kills a game that plays and saves, again and again, and checks what it left")
         ->add_option("--count", kills, "How often")
         ->type_name("N");
 

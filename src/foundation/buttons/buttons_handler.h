@@ -14,7 +14,9 @@ public:
 
 private:
     void on_step() override;
-    static void drive(Pressable& button);
+    void drive(Pressable& button) const;
+
+    bool pressed_under_panel = false;
 };
 
 } // namespace garrison

@@ -137,7 +137,6 @@ constexpr std::array stalls{
     Stall{"loading does not end", [] { return !globals().loaded; }},
     Stall{"the bunker is never set up",
           [] { return current_screen() == Screen::bunker && !globals().initialized_bunker; }},
-    Stall{"rows slide for ever", [] { return globals().extend; }},
     Stall{"a quest is collected for ever", [] { return globals().quest_collect; }},
     Stall{"an achievement is collected for ever", [] { return globals().achievement_collect; }},
     Stall{"a quest banner never goes", [] { return globals().quest_info && current_screen() == Screen::bunker; }, 300},

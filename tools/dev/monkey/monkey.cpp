@@ -3,8 +3,11 @@
 #include "app/os_observer.h"
 #include "campaign/map/map_point.h"
 #include "dev/hand_follower.h"
+#include "floors/bunker_level.h"
+#include "floors/floor_stack.h"
 #include "foundation/buttons/pressable.h"
 #include "foundation/globals.h"
+#include "foundation/ports/bunker_port.h"
 #include "foundation/text/strings.h"
 #include "progression/quests/quest_info_item.h"
 #include "progression/tutorial/tutorial_request.h"
@@ -16,6 +19,17 @@ namespace {
 
 /// Ways out, which a monkey that took them as often as any other control would never get far.
 constexpr std::array<std::string_view, 5> exits{"BtnClose", "BtnPause", "BtnStatusbarAdd", "BtnLink", "BtnInfo"};
+
+/// Whether this is a screen with little to find out.
+bool bored() {
+    const Screen screen = current_screen();
+    return screen == Screen::shop || screen == Screen::quests || screen == Screen::achievements;
+}
+
+bool floors_are_free() {
+    const GameGlobals& state = globals();
+    return state.initialized_bunker && state.current_view == BunkerView::floors && !state.tutorial && !popup_open();
+}
 
 bool is_control(const Actor& actor) {
     if (const auto* area = dynamic_cast<const MapPoint*>(&actor)) return area->state != MapAreaState::unavailable;
@@ -54,16 +68,30 @@ void Monkey::choose_move() {
         description = "follow the hand";
         return follow_hand(player);
     }
+    if (bored() && random.chance(0.04)) return press_back();
+    if (floors_are_free() && random.chance(0.2)) return visit_floor();
     const double draw = random.unit();
     if (draw < 0.72) return tap_control();
     if (draw < 0.84) return tap(random_point(), 0);
     if (draw < 0.97) return drag();
-    if (draw < 0.985) {
-        description = "back";
-        return player.key(Key::back);
-    }
+    if (draw < 0.985) return press_back();
     description = "let time pass";
     player.skip(random.real(0, 1800));
+}
+
+void Monkey::press_back() {
+    description = "back";
+    player.key(Key::back);
+}
+
+/// Scrolls there as the navigation bar does, since the lower floors would seldom be seen otherwise.
+void Monkey::visit_floor() {
+    const Ref<BunkerLevel> floor = random.pick(levels());
+    const Vec2 wall = floor->position() + Vec2{100, 40};
+    show_level(floor->my_floor_number);
+    player.frames();
+    tap(on_display(wall), 0);
+    description += " on a floor";
 }
 
 void Monkey::tap_control() {

@@ -20,6 +20,8 @@ public:
 
 private:
     void choose_move();
+    void press_back();
+    void visit_floor();
     void tap_control();
     void tap(Vec2 point, int held_frames);
     void drag();
