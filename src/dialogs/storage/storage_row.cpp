@@ -4,7 +4,6 @@
 #include "art/icons.h"
 #include "art/ui.h"
 #include "dialogs/frame/row_drawing.h"
-#include "foundation/widgets/reward_shower.h"
 #include "dialogs/storage/storage_actions.h"
 #include "floors/storage.h"
 #include "foundation/modals/popup.h"
@@ -13,6 +12,7 @@
 #include "foundation/text/lang.h"
 #include "foundation/widgets/drawing.h"
 #include "foundation/widgets/price_label.h"
+#include "foundation/widgets/reward_shower.h"
 
 namespace garrison {
 namespace {

@@ -10,10 +10,10 @@
 #include "foundation/text/lang.h"
 #include "foundation/widgets/drawing.h"
 #include "foundation/widgets/progress_bar.h"
+#include "foundation/widgets/reward_shower.h"
 #include "progression/achievements/achievement_picture.h"
 #include "progression/achievements/achievements.h"
 #include "progression/list_card.h"
-#include "foundation/widgets/reward_shower.h"
 
 namespace garrison {
 namespace {
@@ -100,7 +100,8 @@ void Achievement::on_draw(Canvas& canvas) const {
 
     const double amount_current = achievement_get_amount(tier.type);
     const double amount_goal = std::max(tier.amount, 1.0);
-    draw_progress_bar(canvas, {left, button_place(row).y - bar_height / 2, content_width, bar_height}, amount_current / amount_goal,
+    draw_progress_bar(canvas, {left, button_place(row).y - bar_height / 2, content_width, bar_height},
+                      amount_current / amount_goal,
                       {.label = string_append(round_to_int(amount_current), "/", amount_goal)});
 
     if (btn_collect) {

@@ -6,8 +6,8 @@
 #include "foundation/screens/room_transition.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/lang.h"
-#include "progression/quests/quest_handler.h"
 #include "foundation/widgets/reward_shower.h"
+#include "progression/quests/quest_handler.h"
 
 namespace garrison {
 namespace {
@@ -20,8 +20,7 @@ constexpr double icons_per_doubling = 7.5;
 constexpr double share_on_ios = 0.66;
 constexpr double xp_flight = 0.75;
 constexpr int wait_without_coins = frames(1.25);
-constexpr ShowerStyle coin_shower{
-    .burst = {2, 8}, .pause = {1, 2}, .linger = frames(0.75)};
+constexpr ShowerStyle coin_shower{.burst = {2, 8}, .pause = {1, 2}, .linger = frames(0.75)};
 
 int coins_to_show(int coins) {
     const int icons = round_to_int(std::log2(coins) * icons_per_doubling);

@@ -30,8 +30,9 @@ constexpr double ribbon_angle = -45;
 ShopPanel::ShopPanel(Vec2 top_middle, const ShopPanelLayout& layout, CoinPackId shop_id)
     : Assembly(top_middle + Vec2{0, layout.size.y / 2}), layout(layout), shop_id(shop_id), slide{.to = x} {
     depth = -1;
-    auto& buy = attach<BtnPlate>(position() + layout.button, button_size, price_text({coin_pack(shop_id).price, Currency::premium}),
-                     PlateColour::green, Callback{this, [shop_id] { shop_buy_coins(shop_id); }});
+    auto& buy = attach<BtnPlate>(position() + layout.button, button_size,
+                                 price_text({coin_pack(shop_id).price, Currency::premium}), PlateColour::green,
+                                 Callback{this, [shop_id] { shop_buy_coins(shop_id); }});
     buy.press_pop = button_pop;
 }
 

@@ -1,7 +1,7 @@
 #include "campaign/battle/hud/fight_button.h"
 
-#include "art/fonts.h"
 #include "art/battle.h"
+#include "art/fonts.h"
 #include "campaign/battle/boosters/fight_booster_handler.h"
 #include "campaign/battle/field/fight_lane.h"
 #include "campaign/battle/hud/fight_grade_picker.h"

@@ -1,7 +1,7 @@
 #include "campaign/battle/hud/fight_button_booster.h"
 
-#include "art/icons.h"
 #include "art/battle.h"
+#include "art/icons.h"
 #include "campaign/battle/booster_inventory.h"
 #include "campaign/battle/boosters/fight_booster_handler.h"
 #include "campaign/battle/hud/fight_ui_booster_extension.h"
