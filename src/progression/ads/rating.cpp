@@ -73,7 +73,7 @@ void Rating::draw_speech(Canvas& canvas, Vec2 centre, double growth) const {
     for (int star = -2; star <= 2; ++star) {
         const Vec2 offset{star * star_spacing, stars_y + 4 * star * star};
         canvas.sprite(sprite::rating_star, centre + offset * growth,
-                      {.scale = 1.25 * growth, .angle = -8.0 * star, .tint = gold_text});
+                      {.scale = 1.25 * growth, .angle = -8.0 * star, .tint = colour_gold});
     }
     draw_text_box(canvas, speech,
                   Rect::centred(centre + Vec2{0, text_y * growth}, text_size.x * growth, text_size.y * growth),
