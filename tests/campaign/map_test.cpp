@@ -122,6 +122,12 @@ TEST_F(CampaignMap, AConquestIsShownOnceAndOnlyForAWonArea) {
     EXPECT_FALSE(exists<MapConquerer>());
 }
 
+TEST_F(CampaignMap, OpensWithAnAreaAbsurdlyFarAway) {
+    set_data_file("map_coords_texas.txt", "a|0|1000000000000000|10|10\n");
+    open_map();
+    EXPECT_EQ(count<MapPoint>(), 1);
+}
+
 TEST_F(CampaignMap, OpensWithoutItsFiles) {
     set_data_file("map_coords_texas.txt", std::nullopt);
     set_data_file("map_state_transitions_texas.csv", std::nullopt);

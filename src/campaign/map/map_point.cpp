@@ -15,6 +15,7 @@
 #include "foundation/ports/tutorial_port.h"
 #include "foundation/screens/room_transition.h"
 #include "foundation/sound/sound.h"
+#include "foundation/text/conversions.h"
 #include "foundation/text/lang.h"
 #include "foundation/widgets/drawing.h"
 
@@ -36,7 +37,7 @@ bool has_stored_units() {
 MapPoint::MapPoint(Vec2 map_corner, const Sprite& tiles, const MapArea& area, MapAreaState state)
     : Actor(map_corner + area.centre, tiles), index(area.index), mission_id(area.mission_id), state(state) {
     frame = index;
-    depth = map_depth::topmost_area - static_cast<int>(area.centre.y / height_per_depth);
+    depth = map_depth::topmost_area - round_to_int(std::trunc(area.centre.y / height_per_depth));
     tint = state == MapAreaState::conquered ? colour_map_green : colour_map_red;
 }
 
