@@ -2,6 +2,7 @@
 """Draws a campaign's table by day: garrison-dev campaign | tools/balance/plot.py > docs/balance.svg"""
 
 import sys
+from itertools import takewhile
 
 WIDTH, HEIGHT = 760, 400
 LEFT, RIGHT, TOP, BOTTOM = 48, 96, 40, 48
@@ -10,9 +11,9 @@ LINES = {"officers": "#8a8f98", "research": "#8657c9", "level": "#1f77b4", "miss
 
 
 def read_table(lines):
-    """The rows under the header, as dictionaries."""
+    """The rows between the header and the first blank line, as dictionaries."""
     header, *rows = (line.split() for line in lines)
-    return [dict(zip(header, map(float, row))) for row in rows if row and row[0][0].isdigit() and row[-1].isdigit()]
+    return [dict(zip(header, map(float, row))) for row in takewhile(bool, rows)]
 
 
 def text(x, y, words, anchor="middle", colour="#333"):
