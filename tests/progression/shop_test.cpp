@@ -52,10 +52,12 @@ TEST_F(ShopScreen, BeingShortShowsAHintThatShieldsTheOffersAndLeadsToThePremiumT
     EXPECT_THAT(texts(), testing::Contains("@ 199"));
 }
 
-TEST_F(ShopScreen, TheLastBoosterUnfoldsIntoViewAndSellsTheGradeTapped) {
+TEST_F(ShopScreen, TheLastBoostersGradesCanBeScrolledToAndBought) {
     open(ShopTabKind::booster, 10);
     const Vec2 last_button{the<BtnExtend>().x, screen_height - 80};
     tap(last_button);
+    run_seconds(1);
+    drag(screen_centre() + Vec2{0, 400}, screen_centre());
     run_seconds(1);
     tap(offer("3"));
     EXPECT_EQ(booster_stock(BoosterId::spawn_3), 1);
