@@ -204,7 +204,7 @@ TUTORIAL_BUNKER = 1200  # a lone tank must bring it down
 
 def edge(grade, research):
     """How many aliens one unit is worth."""
-    return (1.3, 1.5, 1.8)[grade - 1] * (1 + 0.04 * research)
+    return (1.3, 1.7, 2.3)[grade - 1] * (1 + 0.04 * research)
 
 
 def damage_growth(grade, research):
