@@ -41,7 +41,7 @@ int run_drive(const WorkshopOptions& options);
 int run_bench(const WorkshopOptions& options);
 int run_check_data(const WorkshopOptions& options);
 int run_campaign(const WorkshopOptions& options, const CampaignOptions& campaign);
-void add_campaign_options(CLI::App& command, CampaignOptions& campaign);
+void add_campaign_options(CLI::App& command, CampaignOptions& options);
 int run_tour(const WorkshopOptions& options, const TourOptions& tour);
 int run_monkey(const WorkshopOptions& options, const MonkeyOptions& monkey);
 int run_kills(const WorkshopOptions& options, int kills);

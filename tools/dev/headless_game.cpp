@@ -108,6 +108,7 @@ void HeadlessGame::kill_and_restart(double seconds_away) {
 
 std::vector<Bitmap> load_game_atlas() {
     std::vector<Bitmap> pages;
+    pages.reserve(atlas_pages);
     for (int page = 0; page < atlas_pages; ++page)
         pages.push_back(AtlasPage(resource_folder() + "/atlas", page).read_all());
     return pages;

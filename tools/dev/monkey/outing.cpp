@@ -87,7 +87,7 @@ std::optional<std::string> Outing::play(HeadlessOptions options, Sights& sights)
         } else {
             player.run_until([] { return globals().loaded; });
             player.quit();
-            if (spoiled == Spoiled::saves) spoil_saves(saves.all(), saves, random);
+            if (spoiled == Spoiled::saves) spoil_saves(SaveSet(saves.all()), saves, random);
             if (spoiled == Spoiled::tables) spoil_tables(player.machine.data, options.data_folders.front(), random);
             player.kill_and_restart();
         }

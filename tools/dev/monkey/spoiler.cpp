@@ -100,7 +100,7 @@ std::string spoiled_table(const std::string& table, char separator, Random& rand
 
 } // namespace
 
-void spoil_saves(SaveSet save, SaveFiles& files, Random& random) {
+void spoil_saves(const SaveSet& save, SaveFiles& files, Random& random) {
     for (const auto& [name, content] : save) {
         if (random.chance(0.4)) continue;
         ValueMap spoiled = *content;

@@ -9,7 +9,7 @@
 namespace garrison {
 
 /// Gives some of the saved values absurd numbers, wrong types or the values of others, and drops some.
-void spoil_saves(SaveSet save, SaveFiles& files, Random& random);
+void spoil_saves(const SaveSet& save, SaveFiles& files, Random& random);
 
 /// Replaces some tables of the data folder by copies with absurd fields and lost, doubled or misplaced lines.
 void spoil_tables(DataFolders& data, const std::string& folder, Random& random);
