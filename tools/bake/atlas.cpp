@@ -59,6 +59,13 @@ std::string Atlas::add(Request request) {
     return code("image_", entries.size() - 1);
 }
 
+void write_baked_picture(const fs::path& file, const Picture& picture) {
+    const garrison::AtlasPage::Size size{picture.width, picture.height};
+    std::string bytes(reinterpret_cast<const char*>(&size), sizeof size);
+    bytes.append(reinterpret_cast<const char*>(picture.pixels.data()), picture.pixels.size() * sizeof(Pixel));
+    write_if_changed(file, compressed(bytes));
+}
+
 void Atlas::bake(const fs::path& folder) {
     in_parallel(entries.size(), [&](std::size_t i) { entries[i].picture = entries[i].request.render(); });
     for (const Entry& entry : entries) {
@@ -123,10 +130,7 @@ void Atlas::write_page(int page, const fs::path& folder) const {
             }
         }
     }
-    const garrison::AtlasPage::Size size{sheet.width, sheet.height};
-    std::string bytes(reinterpret_cast<const char*>(&size), sizeof size);
-    bytes.append(reinterpret_cast<const char*>(sheet.pixels.data()), sheet.pixels.size() * sizeof(Pixel));
-    write_if_changed(folder / garrison::AtlasPage::file_name(page), compressed(bytes));
+    write_baked_picture(folder / garrison::AtlasPage::file_name(page), sheet);
 }
 
 std::string Atlas::definitions() const {

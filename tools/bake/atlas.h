@@ -7,6 +7,9 @@
 
 namespace bake {
 
+/// Writes a picture in the format of the atlas pages, which the game reads as `AtlasPage`.
+void write_baked_picture(const fs::path& file, const Picture& picture);
+
 /// Gathers the pictures of all sources, packs them into pages and says where each one went.
 class Atlas {
 public:

@@ -1,5 +1,6 @@
 // Bakes assets/ into atlas pages and the C++ constants that describe them. The build runs it.
 
+#include "platform/render/atlas_page.h"
 #include "sources.h"
 
 #include <iostream>
@@ -22,6 +23,12 @@ void write_code(const GeneratedCode& out, const Atlas& atlas, const fs::path& fo
                           atlas.page_count(), ";\n", atlas.definitions(), out.arrays, out.constants, "}\n"));
 }
 
+/// The window's icon, beside the atlas pages: the picture that the desktop entry names, rendered small.
+void bake_icon(const Folders& folders, const fs::path& pages) {
+    const SvgSource source(folders.assets / "icon.svg", folders, "data-frame");
+    write_baked_picture(pages / garrison::AtlasPage::icon_file_name, source.layers.front().render());
+}
+
 } // namespace
 } // namespace bake
 
@@ -39,6 +46,7 @@ int main(int argc, char** argv) {
         add_sprites(folders, atlas, out);
         add_rigs(folders, atlas, out);
         atlas.bake(argv[5]);
+        bake_icon(folders, argv[5]);
         write_code(out, atlas, argv[4]);
     } catch (const std::exception& error) {
         std::cerr << "bake: " << error.what() << '\n';

@@ -8,9 +8,8 @@
 
 namespace garrison {
 
-AtlasPage::AtlasPage(const std::string& folder, int page)
-    : path(folder + "/" + file_name(page)), packed(read_file(path).value_or("")),
-      decoder(ZSTD_createDCtx(), ZSTD_freeDCtx) {
+AtlasPage::AtlasPage(std::string path)
+    : path(std::move(path)), packed(read_file(this->path).value_or("")), decoder(ZSTD_createDCtx(), ZSTD_freeDCtx) {
     unpack(&pixels, sizeof pixels);
     if (pixels.width <= 0 || pixels.height <= 0) fail();
 }

@@ -8,8 +8,9 @@ struct ZSTD_DCtx_s;
 
 namespace garrison {
 
-/// Reads a baked atlas page from the top down. The file is one Zstandard frame, which unpacks several times faster
-/// than a PNG: a `Size`, then the pixels row by row. Everything throws when the file is missing or damaged.
+/// Reads a baked picture, an atlas page or the window's icon, from the top down. The file is one Zstandard frame,
+/// which unpacks several times faster than a PNG: a `Size`, then the pixels row by row. Everything throws when the
+/// file is missing or damaged.
 class AtlasPage {
 public:
     struct Size {
@@ -18,8 +19,11 @@ public:
     };
 
     static std::string file_name(int page) { return "atlas_" + std::to_string(page) + ".zst"; }
+    /// Baked beside the pages.
+    static constexpr const char* icon_file_name = "icon.zst";
 
-    AtlasPage(const std::string& folder, int page);
+    AtlasPage(const std::string& folder, int page) : AtlasPage(folder + "/" + file_name(page)) {}
+    explicit AtlasPage(std::string path);
 
     Size size() const { return pixels; }
     /// Fills a bitmap of the page's width with the next rows.

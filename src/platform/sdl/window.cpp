@@ -55,6 +55,14 @@ Window::Window(const std::string& title, const Device& device)
     SDL_EnableScreenSaver();
 }
 
+void Window::set_icon(const Bitmap& icon) {
+    // SDL copies the pixels, so the surface may only borrow them.
+    auto* pixels = const_cast<Pixel*>(icon.pixels.data());
+    const SdlHandle<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels, icon.width, icon.height, 32, icon.bytes_per_row(), SDL_PIXELFORMAT_RGBA32));
+    if (surface) SDL_SetWindowIcon(window.get(), surface.get());
+}
+
 void Window::read_events(Input& input, double wait_seconds) {
     if (wait_seconds > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(wait_seconds * 1000));
     for (SDL_Event event; SDL_PollEvent(&event);) handle(event, input);

@@ -2,6 +2,7 @@
 
 #include "engine/input.h"
 #include "engine/platform.h"
+#include "platform/render/bitmap.h"
 #include "platform/sdl/sdl_handle.h"
 
 namespace garrison {
@@ -14,6 +15,9 @@ public:
 
     /// Passes on what has happened, after waiting at most so long for something to happen.
     void read_events(Input& input, double wait_seconds = 0);
+
+    /// What the desktop shows for the window in its task bar and switcher.
+    void set_icon(const Bitmap& icon);
 
     bool closed() const { return close_wanted; }
     bool minimised() const { return out_of_sight; }

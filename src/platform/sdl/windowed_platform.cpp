@@ -3,6 +3,7 @@
 #include "engine/runtime.h"
 #include "platform/data_folders.h"
 #include "platform/frame_pacer.h"
+#include "platform/render/atlas_page.h"
 #include "platform/saves/disk_saves.h"
 #include "platform/sdl/mixer_audio.h"
 #include "platform/sdl/renderer.h"
@@ -48,6 +49,11 @@ WindowedPlatform::WindowedPlatform(const WindowedOptions& options)
     // Every start waits for these sounds, which are decoded in the background while the art is loaded.
     for (const AudioGroup group : {AudioGroup::music, AudioGroup::actions}) services->audio.load(group);
     services->renderer.load_atlas(options.atlas_folder, atlas_pages);
+    try {
+        services->window.set_icon(AtlasPage(options.atlas_folder + "/" + AtlasPage::icon_file_name).read_all());
+    } catch (const std::runtime_error&) {
+        // The desktop's own sign serves as well.
+    }
 }
 
 WindowedPlatform::~WindowedPlatform() = default;
