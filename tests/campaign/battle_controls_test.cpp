@@ -254,6 +254,9 @@ TEST_F(BattleControls, TheTutorialOpensTheBattleStepByStep) {
     ASSERT_EQ(tank_lane().units(FightParty::alien).size(), 1);
     EXPECT_EQ(tank_lane().units(FightParty::alien).front()->x, the<Entity>().x);
     tap(the<BtnPause>());
+    press(the<BtnPause>().position());
+    EXPECT_FALSE(the<BtnPause>().pressed);
+    release(the<BtnPause>().position());
     tap_in_menu(PauseCommand::exit);
     EXPECT_EQ(current_screen(), Screen::fight);
 }
