@@ -48,6 +48,18 @@ TEST_F(Building, FinishingNowIsFreeOnceTheFloorStands) {
     }
 }
 
+TEST_F(Building, ShortOfPremiumTheBuildGoesOnAndOnlyTheShopIsOffered) {
+    const ShopSpy& shop = spy_on_shop();
+    io_set(Section::user, "premium", 3);
+    const BunkerLevel& site = *bunker_level_add(tank_floor_id);
+    tap_button(site, the<BtnLevelBuildEnd>());
+    confirm();
+    EXPECT_FALSE(site.build_finished);
+    EXPECT_EQ(player_premium(), 3);
+    EXPECT_THAT(shop.offers, testing::ElementsAre(Currency::premium));
+    EXPECT_TRUE(exists<BtnLevelBuildEnd>());
+}
+
 TEST_F(Building, TheButtonsKeepTheirPlaceUnderTheLastFloor) {
     const double gap = the<BunkerLevelAdd>().y - level_find(level_count() - 1)->y;
     for (int built = 0; built < 8; ++built) add_floor(tank_floor);
