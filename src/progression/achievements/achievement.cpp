@@ -3,6 +3,7 @@
 #include "art/fonts.h"
 #include "art/icons.h"
 #include "campaign/battle/booster_inventory.h"
+#include "engine/log.h"
 #include "foundation/globals.h"
 #include "foundation/layout.h"
 #include "foundation/tables/tables.h"
@@ -75,7 +76,10 @@ void Achievement::show_next_tier() {
     globals().achievement_collect = false;
     const AchievementRow* next =
         tables().achievements.find(&AchievementRow::id, tier.id + 1, &AchievementRow::type, tier.type);
-    if (!next) return;
+    if (!next) {
+        if (tier.tier() < AchievementRow::tier_count) _log("achievement: no row for the next tier, id ", tier.id + 1);
+        return;
+    }
     auto& successor = create<Achievement>(*list, *next);
     list->replace(*this, successor);
     successor.slide_in(slide_frames + successor_delay, slide_frames);

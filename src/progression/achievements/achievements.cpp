@@ -24,10 +24,14 @@ bool expect_counter(AchievementType type, std::string_view complaint) {
 } // namespace
 
 void achievement_init() {
+    std::vector<AchievementType> types;
     for (const AchievementRow& row : tables().achievements) {
+        if (std::ranges::find(types, row.type) != types.end()) continue;
+        types.push_back(row.type);
         io_set(section, row.type, 0);
         for (int tier = 1; tier <= AchievementRow::tier_count; ++tier) io_set(section, claim_key(row.type, tier), 0);
         io_set(section, string_append("collected_", row.type), 0);
+        _log("initialized achievement ", spelling(row.type));
     }
     io_set(section, "initialized", 1);
 }

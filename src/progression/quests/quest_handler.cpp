@@ -1,5 +1,6 @@
 #include "progression/quests/quest_handler.h"
 
+#include "engine/log.h"
 #include "engine/platform.h"
 #include "engine/world.h"
 #include "floors/economy.h"
@@ -55,6 +56,8 @@ void QuestHandler::quest_add_amount(QuestCommand command, std::string_view objec
             if (goal.solved || goal.command != command) continue;
             if (goal.object_id != object_id && command != QuestCommand::winbattles) continue;
             goal.amount = std::clamp(goal.amount + amount, 0, goal.amount_goal);
+            if (command == QuestCommand::build)
+                _log("quest_add_amount: ", spelling(command), " (", object_id, ") ", goal.amount);
             mark_unsaved();
         }
     }
