@@ -36,7 +36,7 @@ void BtnLevelRent::on_click() {
     coins(collected);
     const int icons = std::clamp(collected / coins_per_icon, fewest_icons, most_icons);
     for (int icon = 0; icon < icons; ++icon) show_reward_item(position(), RewardKind::coins, rng().real(0.3, 0.6));
-    play_sound(SoundId::rent, 2);
+    play_sound(SoundId::rent, 1);
 }
 
 void BtnLevelRent::on_step() {
