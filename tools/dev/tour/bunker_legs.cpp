@@ -146,6 +146,20 @@ void tour_dialog_details(Visit& visit) {
     visit.shot("courses");
     visit.tap("BtnUpgrade");
     visit.shot_popup("teachers");
+
+    // One pupil too many is sent to hire another instructor, and a hand shows where.
+    BunkerLevel& academy = *level_find(BuildingIdentifier::weapen_floor);
+    show_view(BunkerView::floors);
+    visit.settle();
+    while (!popup_open()) {
+        const std::optional<int> place = level_find_first_free(academy);
+        if (!place) throw std::runtime_error("the academy is never too full");
+        level_attach_officer_at(academy, officer_create_custom(OfficerArea::tank), place);
+    }
+    visit.settle();
+    visit.shot("classroom_full");
+    visit.tap("BtnPopConfirmation");
+    visit.shot("teacher_hint");
 }
 
 void tour_sorting(Visit& visit) {
