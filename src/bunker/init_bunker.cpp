@@ -24,6 +24,8 @@
 #include "foundation/widgets/layers.h"
 #include "foundation/widgets/ui_edges.h"
 
+#include <utility>
+
 namespace garrison {
 namespace {
 

@@ -23,7 +23,7 @@ protected:
         return {caller, [this, word] { heard.push_back(word); }};
     }
     Ref<Popup> ask() {
-        const Ref<Popup> popup = show_popup(modal_y(), "?", note("ok"), note("abort"));
+        Ref<Popup> popup = show_popup(modal_y(), "?", note("ok"), note("abort"));
         run_frames(slide);
         return popup;
     }

@@ -22,7 +22,7 @@ TEST_F(Counters, ADaysWorkInTheBunkerFeedsTheAchievements) {
     add_officer(OfficerArea::tank, add_floor(living_floor_1));
     EXPECT_EQ(achievement_get_amount(population), 1);
 
-    const auto staffed = [this](BuildingIdentifier kind) -> BunkerLevel& {
+    const auto staffed = [](BuildingIdentifier kind) -> BunkerLevel& {
         BunkerLevel& floor = add_floor(kind);
         add_worker(floor, 0);
         return floor;

@@ -18,6 +18,7 @@
 #include "foundation/widgets/ui_edges.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace garrison {
 namespace {

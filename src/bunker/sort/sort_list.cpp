@@ -5,6 +5,8 @@
 #include "engine/world.h"
 #include "foundation/globals.h"
 
+#include <utility>
+
 namespace garrison {
 namespace {
 
