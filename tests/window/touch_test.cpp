@@ -4,6 +4,7 @@
 #include "campaign/battle_fixture.h"
 #include "engine/runtime.h"
 #include "foundation/ports/dialog_port.h"
+#include "foundation/text/strings.h"
 #include "touch_screen.h"
 
 #include <gtest/gtest.h>
@@ -116,29 +117,30 @@ TEST(TouchEvents, OneHandIsThePointerAndOneTouchIsOnePress) {
     }
 }
 
+/// Where the input sees the next press of what the window has received.
+Vec2 press_seen(TouchScreen& screen) {
+    Input input;
+    screen.pass_to(input);
+    for (int frame = 0; frame < 5 && !input.pressed(); ++frame) input.begin_frame();
+    EXPECT_TRUE(input.pressed());
+    return input.display_position();
+}
+
 TEST(TouchEvents, AFingerAndTheMouseMeetThePictureAtTheSamePoint) {
     const Device desktop;
     const Vec2 logical{desktop.logical_width(), Device::logical_height};
     for (const SDL_Point size :
          {SDL_Point{600, 800}, SDL_Point{450, 900}, SDL_Point{1000, 700}, SDL_Point{303, 1001}}) {
         TouchScreen screen(desktop, size);
+        const double pixel = 1 / screen.renderer.letterbox().scale;
         for (const Vec2 point : {Vec2{0, 0}, logical * 0.5, logical - Vec2{1, 1}, Vec2{130, 1111}}) {
-            Input input;
+            const std::string where = string_append(size.x, " x ", size.y, " at ", point.x, ", ", point.y);
             screen.finger(SDL_FINGERDOWN, point);
+            EXPECT_LT(distance(press_seen(screen), point), 0.01) << where;
             screen.finger(SDL_FINGERUP, point);
             screen.mouse(SDL_MOUSEBUTTONDOWN, point);
-            screen.pass_to(input);
-            input.begin_frame();
-            const Vec2 touched = input.display_position();
-            input.begin_frame();
-            input.begin_frame();
-            EXPECT_TRUE(input.pressed());
-            const double pixel = 1 / screen.renderer.letterbox().scale;
-            EXPECT_LT(distance(touched, point), 0.01)
-                << size.x << " x " << size.y << ": " << point.x << ", " << point.y;
-            EXPECT_LT(distance(input.display_position(), point), pixel) << size.x << " x " << size.y;
+            EXPECT_LT(distance(press_seen(screen), point), pixel) << where;
             screen.mouse(SDL_MOUSEBUTTONUP, point);
-            screen.pass_to(input);
         }
     }
 }
