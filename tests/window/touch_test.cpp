@@ -12,7 +12,7 @@
 namespace garrison {
 namespace {
 
-constexpr Device phone{.os = OsKind::android, .display_width = 720, .display_height = 1280};
+const Device phone{.os = OsKind::android, .display_width = 720, .display_height = 1280};
 /// Narrower than the phone, so that the picture has bars above and below it.
 constexpr SDL_Point narrow_window{450, 900};
 
