@@ -173,13 +173,16 @@ protected:
         play();
     }
 
-    /// A tap as a phone gives it to SDL: with the mouse events that SDL would make of it.
+    /// A tap as a phone gives it to SDL: the finger slides a little, and SDL would make mouse events of it.
     void finger_tap(Vec2 point) {
+        const Vec2 lifted = point + Vec2{2, 1};
         screen.mouse(SDL_MOUSEMOTION, point, SDL_TOUCH_MOUSEID);
         screen.mouse(SDL_MOUSEBUTTONDOWN, point, SDL_TOUCH_MOUSEID);
         finger_down(point);
-        screen.mouse(SDL_MOUSEBUTTONUP, point, SDL_TOUCH_MOUSEID);
-        finger_up(point);
+        screen.mouse(SDL_MOUSEMOTION, lifted, SDL_TOUCH_MOUSEID);
+        finger_move(lifted);
+        screen.mouse(SDL_MOUSEBUTTONUP, lifted, SDL_TOUCH_MOUSEID);
+        finger_up(lifted);
     }
 
     /// Puts the finger down, moves it evenly for so many frames, and keeps it there.
@@ -277,8 +280,8 @@ TEST_F(BattleByHand, TheFieldFollowsTheFirstFingerAndGlidesOn) {
 TEST_F(BattleByHand, AHeldDeployButtonShowsTheGradePickerAndATapSendsOneWave) {
     const Vec2 deploy = centre_of(*deploy_button(UnitType::tank));
     finger_down(deploy);
-    play(frames(0.6));
-    EXPECT_TRUE(exists<FightGradePicker>());
+    for (int frame = 0; frame < frames(0.6); ++frame) finger_move(deploy + Vec2{frame % 3 - 1.0, frame % 2 * 2.0});
+    EXPECT_TRUE(exists<FightGradePicker>()) << "A finger that trembles a little still holds.";
     finger_up(deploy);
     EXPECT_EQ(units(), 0);
 
