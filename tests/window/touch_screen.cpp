@@ -34,7 +34,7 @@ TouchScreen::TouchScreen(const Device& device, SDL_Point size)
         throw std::runtime_error("the window is " + std::to_string(width) + " x " + std::to_string(height));
     }
     for (SDL_Event event; SDL_PollEvent(&event);) {
-        // What the window has been told so far, the pointer's place among it, is no part of a test.
+        // Its showing, its resizing and the pointer's entering are no part of a test.
     }
 }
 
