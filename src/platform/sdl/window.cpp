@@ -45,7 +45,10 @@ Window::Window(const std::string& title, const Device& device)
     : logical{device.logical_width(), Device::logical_height} {
     if (!video) throw sdl_error("cannot open a window");
     if (!has_display()) throw std::runtime_error("cannot open a window: there is no display");
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    // The game takes fingers itself, so that it can tell them apart. The mouse events that SDL would make of them,
+    // and the fingers that it would make of the mouse, are dropped as well when a variable asks for them.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     const SDL_Point size = window_size(device);
     window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
@@ -72,13 +75,12 @@ void Window::handle(const SDL_Event& event, Input& input) {
     switch (event.type) {
     case SDL_QUIT: close_wanted = true; break;
     case SDL_WINDOWEVENT: handle(event.window); break;
-    case SDL_MOUSEMOTION: input.move_pointer(to_logical(event.motion.x, event.motion.y)); break;
+    case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT) input.press_pointer(to_logical(event.button.x, event.button.y));
-        break;
-    case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT) input.release_pointer(to_logical(event.button.x, event.button.y));
-        break;
+    case SDL_MOUSEBUTTONUP: handle_mouse(event, input); break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: handle(event.tfinger, input); break;
     case SDL_KEYDOWN:
         if (const auto key = key_of(event.key.keysym.sym); key && !event.key.repeat) input.press_key(*key);
         break;
@@ -86,6 +88,45 @@ void Window::handle(const SDL_Event& event, Input& input) {
         if (const auto key = key_of(event.key.keysym.sym)) input.release_key(*key);
         break;
     default: break;
+    }
+}
+
+void Window::handle_mouse(const SDL_Event& event, Input& input) {
+    const Uint32 which = event.type == SDL_MOUSEMOTION ? event.motion.which : event.button.which;
+    if (which == SDL_TOUCH_MOUSEID || finger) return;
+    if (event.type == SDL_MOUSEMOTION) {
+        input.move_pointer(to_logical({1.0 * event.motion.x, 1.0 * event.motion.y}));
+        return;
+    }
+    if (event.button.button != SDL_BUTTON_LEFT || mouse_held == (event.type == SDL_MOUSEBUTTONDOWN)) return;
+    mouse_held = event.type == SDL_MOUSEBUTTONDOWN;
+    const Vec2 position = to_logical({1.0 * event.button.x, 1.0 * event.button.y});
+    if (mouse_held) {
+        input.press_pointer(position);
+    } else {
+        input.release_pointer(position);
+    }
+}
+
+void Window::handle(const SDL_TouchFingerEvent& event, Input& input) {
+    if (event.touchId == SDL_MOUSE_TOUCHID || mouse_held) return;
+    const std::pair touch{event.touchId, event.fingerId};
+    if (event.type == SDL_FINGERDOWN) {
+        if (finger) return;
+        finger = touch;
+    } else if (finger != touch) {
+        return;
+    }
+    // SDL gives the place as shares of the window's width and height.
+    const Vec2 size = current_size();
+    const Vec2 position = to_logical({event.x * size.x, event.y * size.y});
+    switch (event.type) {
+    case SDL_FINGERDOWN: input.press_pointer(position); break;
+    case SDL_FINGERMOTION: input.move_pointer(position); break;
+    default:
+        input.release_pointer(position);
+        finger.reset();
+        break;
     }
 }
 
@@ -100,12 +141,13 @@ void Window::handle(const SDL_WindowEvent& event) {
     }
 }
 
-Vec2 Window::to_logical(int x, int y) const {
+Vec2 Window::to_logical(Vec2 window_point) const { return Letterbox(logical, current_size()).to_logical(window_point); }
+
+Vec2 Window::current_size() const {
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(window.get(), &width, &height);
-    const Letterbox box(logical, {static_cast<double>(width), static_cast<double>(height)});
-    return box.to_logical({static_cast<double>(x), static_cast<double>(y)});
+    return {static_cast<double>(width), static_cast<double>(height)};
 }
 
 } // namespace garrison

@@ -7,7 +7,8 @@
 
 namespace garrison {
 
-/// The game's window, and what the player does in it. The first finger on a touch screen is the pointer too.
+/// The game's window, and what the player does in it. The pointer is the left mouse button or the first finger on a
+/// touch screen, whichever comes down first; the other is not heard until it lets go, and neither are further fingers.
 class Window {
 public:
     /// Throws when there is no display to open it on.
@@ -27,13 +28,19 @@ public:
 private:
     void handle(const SDL_Event& event, Input& input);
     void handle(const SDL_WindowEvent& event);
-    Vec2 to_logical(int x, int y) const;
+    void handle(const SDL_TouchFingerEvent& event, Input& input);
+    void handle_mouse(const SDL_Event& event, Input& input);
+    Vec2 to_logical(Vec2 window_point) const;
+    Vec2 current_size() const;
 
     SdlSubsystem video{SDL_INIT_VIDEO};
     SdlHandle<SDL_Window, SDL_DestroyWindow> window;
     Vec2 logical;
     bool close_wanted = false;
     bool out_of_sight = false;
+    bool mouse_held = false;
+    /// The finger that is the pointer, while it is down.
+    std::optional<std::pair<SDL_TouchID, SDL_FingerID>> finger;
 };
 
 } // namespace garrison
