@@ -46,10 +46,13 @@ void Entity::act(Entity* target) {
     } else {
         FightBunker* bunker = battle->bunker(enemy_of(my_party));
         stopped = bunker && bunker->is_reached_at(y + forward * my_range);
-        turn_to(0);
+        if (stopped) turn_to(0);
         if (stopped && !cool_down.running()) attack_bunker(*bunker);
     }
-    if (!stopped) y += my_speed * speed_factor();
+    if (stopped) return;
+    // A unit still short of its base line fires on the move, but walks on facing ahead.
+    turn_to(0);
+    y += my_speed * speed_factor();
 }
 
 void Entity::engage(Entity& target) {
