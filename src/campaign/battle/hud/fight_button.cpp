@@ -15,8 +15,8 @@ namespace {
 constexpr double icon_scale = 0.62;
 constexpr Vec2 icon_offset{0, -20};
 constexpr Vec2 cost_offset{10, 32};
-// The spawn booster's extra units, behind the one that the wave brings anyway
-constexpr std::array reserve_offsets{Vec2{-20, -20}, Vec2{20, -20}};
+// The spawn booster's extra units stand behind the wave's own, level with it and as far out as the button allows.
+constexpr double reserve_aside = 32;
 constexpr double reserve_scale = 0.75;
 constexpr double unavailable_alpha = 0.5;
 constexpr int empty_frame = 1;
@@ -69,9 +69,9 @@ void FightButton::draw_button(Canvas& canvas) const {
     if (!emitter) return;
     const Look offer{.scale = pop_scale(), .alpha = emitter->can_deploy() ? 1 : unavailable_alpha};
     if (battle->boosters().is_active(BoosterKind::spawn) && attached_lane().possible_spawn()) {
-        for (const Vec2 offset : reserve_offsets) {
-            draw_unit_icon(canvas, position() + offset * offer.scale.x, emitter->child_id(),
-                           reserve_scale * offer.scale.x, offer.alpha);
+        for (const double side : {-1.0, 1.0}) {
+            draw_unit_icon(canvas, position() + (icon_offset + Vec2{side * reserve_aside, 0}) * offer.scale.x,
+                           emitter->child_id(), reserve_scale * offer.scale.x, offer.alpha);
         }
     }
     draw_wave_offer(canvas, position(), emitter->child_id(), emitter->child_loki_cost(), offer);
