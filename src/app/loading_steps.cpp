@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "engine/world.h"
+#include "floors/held_reward.h"
 #include "floors/unlocks.h"
 #include "foundation/ports/progress_port.h"
 #include "foundation/saves/handler_io.h"
@@ -11,7 +12,6 @@
 #include "foundation/text/lang.h"
 #include "progression/achievements/achievement_observer.h"
 #include "progression/achievements/achievements.h"
-#include "progression/level_up/promotion.h"
 #include "progression/quests/quest_handler.h"
 #include "progression/shop/shop_handler.h"
 #include "progression/tutorial/tutorial_in_between.h"
@@ -34,8 +34,8 @@ void load_achievements() {
     if (!io_flag(Section::achievements, "initialized")) achievement_init();
     create<AchievementObserver>();
     count_daily_log_in();
-    // Still due only if the last run was cut off on the level-up screen.
-    level_up_pay_reward();
+    // Still held only if the last run was cut off on the screen that was to pay it.
+    pay_held_rewards();
 }
 
 } // namespace

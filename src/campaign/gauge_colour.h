@@ -1,12 +1,13 @@
 #pragma once
 
-#include "foundation/layout.h"
+#include "engine/colour.h"
 
 namespace garrison {
 
-/// From red at 0 to green at 1. By way of gold, since red and green alone mix to a muddy brown.
-inline Colour gauge_colour(double share) {
-    return share < 0.5 ? mix(colour_map_red, colour_gold, 2 * share) : mix(colour_gold, col_green, 2 * share - 1);
-}
+inline constexpr Colour gauge_empty{255, 0, 0};
+inline constexpr Colour gauge_full{0, 128, 0};
+
+/// The fill of a health or strength gauge: red at 0, green at 1, mixed channel by channel in between.
+constexpr Colour gauge_colour(double share) { return mix(gauge_empty, gauge_full, share); }
 
 } // namespace garrison

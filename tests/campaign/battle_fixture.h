@@ -59,8 +59,16 @@ protected:
 
     /// Puts a unit with 100 health and 10 damage into its lane, `ahead` of the player's bunker.
     static Ref<Entity> place(FightParty party, UnitName name, double ahead, double speed = 0) {
-        const Vec2 position{battle().lane(type_of(name)).x, battlefield::bunker_top(FightParty::player) - ahead};
-        return create_entity(battle(), party, {position, name, {.health = 100, .damage = 10}, speed, position.y});
+        return place_at(party, name, {0, ahead}, speed, ahead);
+    }
+
+    /// The same, `offset.x` aside of its lane's middle, `offset.y` ahead of the bunker, and stopping to fight only
+    /// from `base_line_ahead` on.
+    static Ref<Entity> place_at(FightParty party, UnitName name, Vec2 offset, double speed, double base_line_ahead) {
+        const double bunker_top = battlefield::bunker_top(FightParty::player);
+        const Vec2 position{battle().lane(type_of(name)).x + offset.x, bunker_top - offset.y};
+        return create_entity(battle(), party,
+                             {position, name, {.health = 100, .damage = 10}, speed, bunker_top - base_line_ahead});
     }
 
     static void start_booster(BoosterKind kind) {

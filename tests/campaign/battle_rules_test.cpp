@@ -1,8 +1,10 @@
 #include "battle_fixture.h"
 #include "campaign/battle/field/ent_alien.h"
 #include "campaign/battle/field/ent_player.h"
+#include "campaign/battle/field/fight_bullet.h"
 #include "campaign/battle/field/fight_bunker_tower.h"
 #include "foundation/saves/statistics.h"
+#include "foundation/util/numbers.h"
 
 namespace garrison {
 namespace {
@@ -69,6 +71,44 @@ TEST_F(BattleRules, AUnitStandsToShootAtTheOldestEnemyInRangeAndAKillPays) {
     run_until([&] { return !tank; });
     EXPECT_EQ(stats_get("fight_a_tank"), 1);
     EXPECT_TRUE(tank_lane().units(own).empty());
+}
+
+TEST_F(BattleRules, AUnitShortOfItsBaseLineFiresOnTheMoveFacingAheadAndThenStandsAndTurns) {
+    fight(mission_without_aliens, {{tank_1, 1}});
+    const Ref<Entity> tank = place_at(own, tank_1, {0, 300}, 60, 400);
+    const Ref<Entity> alien_aside = place_at(alien, tank_1, {80, 500}, 0, 500);
+    const double start = tank->y;
+    for (int frame = 0; frame < frames(1.5); ++frame) {
+        run_frames();
+        ASSERT_EQ(tank->angle, 0) << "frame " << frame;
+    }
+    EXPECT_LT(alien_aside->health(), 100);
+    EXPECT_LT(tank->y, start);
+
+    run_seconds(2);
+    const double stand = tank->y;
+    EXPECT_LE(stand, battlefield::bunker_top(own) - 400);
+    run_seconds(1);
+    EXPECT_EQ(tank->y, stand);
+    EXPECT_NEAR(tank->angle, angle_between(tank->position(), alien_aside->position()), 1e-9);
+    EXPECT_NE(tank->angle, 0);
+}
+
+TEST_F(BattleRules, AShotFacesTheWayItFliesAsItsTargetMoves) {
+    fight(mission_without_aliens, {{tank_1, 1}});
+    place(own, tank_1, 300);
+    const Ref<Entity> target = place_at(alien, tank_1, {-60, 500}, 0, 500);
+    run_until([] { return exists<FightBulletPlayer>(); });
+    const Ref<FightBulletPlayer> shot = first<FightBulletPlayer>();
+    int frames_flown = 0;
+    for (Vec2 last = shot->position();; last = shot->position(), ++frames_flown) {
+        target->x += 8;
+        run_frames();
+        if (!shot) break;
+        EXPECT_NEAR(shot->angle, angle_between(shot->position(), last), 1e-9) << "frame " << frames_flown;
+    }
+    EXPECT_GT(frames_flown, 5);
+    EXPECT_LT(target->health(), 100);
 }
 
 TEST_F(BattleRules, WinningKillsTheAliensLeftAndLeadsToTheResult) {

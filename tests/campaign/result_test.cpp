@@ -3,6 +3,7 @@
 #include "campaign/result/init_result.h"
 #include "campaign/result/result_force_bar.h"
 #include "floors/economy.h"
+#include "foundation/ports/bunker_port.h"
 #include "foundation/saves/statistics.h"
 #include "foundation/screens/room_transition.h"
 #include "foundation/text/lang.h"
@@ -67,11 +68,25 @@ TEST_F(Result, AWinIsBookedOnceThoughTheShopIsVisited) {
     EXPECT_TRUE(exists<MapConquerer>());
 }
 
+TEST_F(Result, TheStatusBarCountsTheRewardWhenTheScreenDoes) {
+    io_set(Section::user, "coins", 1000);
+    bunker_status_bar_refresh();
+    run_seconds(2);
+    end_battle(2, true);
+    run_seconds(0.5);
+    EXPECT_THAT(texts(), testing::Contains("1000")) << "the header is still dropping in";
+    wait_until_ready();
+    EXPECT_THAT(texts(), testing::Contains("1200"));
+    EXPECT_EQ(player_coins(), 1200);
+}
+
 TEST_F(Result, AResultThatWasNeverReturnedToDoesNotStandInForTheNext) {
     end_battle(1, true);
     transition(TransitionName::quests);
+    EXPECT_EQ(player_coins(), 100) << "leaving before the count still pays";
     transition(TransitionName::pause);
     end_battle(2, true);
+    wait_until_ready();
     EXPECT_EQ(player_coins(), 300);
     EXPECT_EQ(io_int(Section::user, "areas_conquered"), 2);
 }
@@ -119,6 +134,7 @@ TEST_F(Result, AStoredResultShowsTheRecordAndLeavesNoTrace) {
     transition(TransitionName::pause);
     EXPECT_FALSE(globals().mission_id);
     end_battle(2, true);
+    wait_until_ready();
     EXPECT_EQ(player_coins(), 300);
     EXPECT_EQ(count<ResultForceBar>(), 3);
 }

@@ -117,7 +117,8 @@ void MissionTroopItem::draw_estimate(Canvas& canvas) const {
     const Sprite& gauge = sprite::mission_estimate;
     const Vec2 place = position() + estimate_place;
     canvas.sprite(gauge, place, {.frame = estimate_case, .alpha = alpha});
-    if (shown_factor > 0) {
+    // Nothing at the ends: 1 comes only from a force that does no harm, 0 stands for no chance or no estimate.
+    if (win_factor > 0 && win_factor < 1 && shown_factor > 0) {
         const double level = estimate_rim + (gauge.height - 2 * estimate_rim) * (1 - shown_factor);
         const Rect whole = gauge.box_at(place);
         canvas.sprite_part(gauge, {0, level, gauge.width, gauge.height - level}, {whole.left, whole.top + level},

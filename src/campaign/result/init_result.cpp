@@ -6,6 +6,7 @@
 #include "campaign/result/result_header.h"
 #include "campaign/result/result_rewards.h"
 #include "engine/world.h"
+#include "floors/held_reward.h"
 #include "floors/slots/items.h"
 #include "foundation/globals.h"
 #include "foundation/layout.h"
@@ -120,7 +121,13 @@ void InitResult::on_step() {
     if (awaits_tutorial && !globals().tutorial) button->pop_in();
 }
 
+void InitResult::pay_rewards() {
+    pay_held_reward(HeldReward::result_xp);
+    pay_held_reward(HeldReward::result_coins);
+}
+
 void InitResult::on_screen_end() {
+    pay_rewards();
     if (first<RoomManager>()->leads_back_to(Screen::result)) create<KeptResult>(result);
 }
 

@@ -19,10 +19,13 @@ private:
     void on_step() override;
     void on_draw(Canvas& canvas) const override;
     void on_screen_end() override;
+    void on_game_end() override { pay_rewards(); }
 
     /// Returns whether a reward was won just now.
     bool take_result();
     void create_widgets(bool throws_marks);
+    /// Pays what the rewards have not counted yet: whatever way the player leaves, no reward is lost.
+    static void pay_rewards();
 
     MissionResult result;
     Ref<BtnResult> button;

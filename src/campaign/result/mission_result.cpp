@@ -3,6 +3,7 @@
 #include "campaign/battle/fight_stats.h"
 #include "campaign/map/conquest.h"
 #include "floors/economy.h"
+#include "floors/held_reward.h"
 #include "foundation/ports/progress_port.h"
 #include "foundation/saves/io.h"
 #include "foundation/text/conversions.h"
@@ -46,8 +47,9 @@ MissionResult settle_battle(int mission_id, bool won) {
     } else {
         result.reward = {.coins = round_to_int(result.reward.coins * consolation_share)};
     }
-    xp(result.reward.xp);
-    coins(result.reward.coins);
+    // The rewards screen pays them as it counts them up.
+    hold_reward(HeldReward::result_xp, result.reward.xp);
+    hold_reward(HeldReward::result_coins, result.reward.coins);
     save();
     return result;
 }

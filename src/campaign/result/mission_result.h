@@ -12,8 +12,8 @@ struct MissionResult {
     MissionStatsRecord record;
 };
 
-/// Books the battle that has just ended: record, achievements, conquest and reward, all in one save.
-/// To be called once for a battle.
+/// Books the battle that has just ended: record, achievements, conquest and the reward, all in one save. The reward is
+/// held (`HeldReward`) for the result screen to pay. To be called once for a battle.
 MissionResult settle_battle(int mission_id, bool won);
 
 /// A won mission as it was recorded.

@@ -5,7 +5,8 @@
 
 namespace garrison {
 
-/// The emblem of victory or defeat. It drops in, begins to glow, and its word grows.
+/// The emblem of victory or defeat. It drops in while its word slides in from the left, begins to glow, and the word
+/// grows.
 class ResultHeader final : public ChainedWidget {
 public:
     ResultHeader(Vec2 position, bool won);
@@ -16,6 +17,7 @@ private:
 
     bool won;
     Tween drop;
+    Tween text_slide;
     Tween glow;
     Tween text_growth;
     double glow_angle = 0;

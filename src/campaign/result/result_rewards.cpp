@@ -13,10 +13,10 @@ namespace {
 
 constexpr double spread = 180;
 constexpr double beyond_edge = 128;
-constexpr double label_lift = 56;
+constexpr double label_lift = 45;
 constexpr double number_scale = 1.05;
 constexpr double icon_scale = 1.15;
-constexpr double icon_gap = 1.5 * padding;
+constexpr double icon_gap = 2.5 * padding;
 constexpr double mark_seconds = 0.9;
 
 } // namespace
@@ -24,8 +24,8 @@ constexpr double mark_seconds = 0.9;
 ResultRewards::ResultRewards(Vec2 position, MissionReward reward, bool throws_marks)
     : ChainedWidget(position, sprite::reward_coins), throws_marks(throws_marks) {
     const double offset = reward.xp > 0 && reward.coins > 0 ? spread : 0;
-    add({RewardKind::xp, &sprite::reward_xp, 3}, reward.xp, 1, offset);
-    add({RewardKind::coins, &sprite::reward_coins, 4}, reward.coins, -1, offset);
+    add({RewardKind::xp, HeldReward::result_xp, &sprite::reward_xp, 3}, reward.xp, -1, offset);
+    add({RewardKind::coins, HeldReward::result_coins, &sprite::reward_coins, 4}, reward.coins, 1, offset);
 }
 
 void ResultRewards::add(Counter counter, int amount, double side, double offset) {
@@ -43,6 +43,7 @@ void ResultRewards::advance() {
         if (counter.slide.running()) {
             counter.slide.step();
         } else if (counter.count.running()) {
+            if (counter.count.elapsed == 0) pay_held_reward(counter.held);
             if (throws_marks && counter.count.elapsed % counter.steps_per_mark == 0) {
                 show_reward_item({counter.slide.to, y}, counter.kind, mark_seconds);
             }
@@ -56,12 +57,12 @@ void ResultRewards::on_draw(Canvas& canvas) const {
                 {.colour = colour_muted, .alpha = label_alpha});
     for (const Counter& counter : counters) {
         const std::string number = text_of(round_to_int(counter.count.value()));
+        const double number_width = font::bunker_header.width(number) * number_scale;
         const double icon_width = counter.icon->width * icon_scale;
-        const double half = (font::bunker_header.width(number) * number_scale + icon_gap + icon_width) / 2;
-        const double middle = counter.slide.value();
-        canvas.text(number, {middle - half + icon_width + icon_gap, y}, font::bunker_header,
+        const double left = counter.slide.value() - (number_width + icon_gap + icon_width) / 2;
+        canvas.text(number, {left, y}, font::bunker_header,
                     {.halign = HAlign::left, .scale = number_scale, .shadow = 3});
-        canvas.sprite(*counter.icon, {middle - half + icon_width / 2, y}, {.scale = icon_scale});
+        canvas.sprite(*counter.icon, {left + number_width + icon_gap + icon_width / 2, y}, {.scale = icon_scale});
     }
 }
 

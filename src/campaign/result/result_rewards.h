@@ -2,6 +2,7 @@
 
 #include "campaign/mission/mission_reward.h"
 #include "campaign/result/chained_widget.h"
+#include "floors/held_reward.h"
 #include "foundation/motion/tween.h"
 #include "foundation/ports/bunker_port.h"
 
@@ -9,7 +10,8 @@
 
 namespace garrison {
 
-/// A mission's experience and coins, which slide in and count up. It only shows them.
+/// A mission's experience and coins, which slide in and count up. As a value starts to count, the reward that the
+/// battle's result holds for it is paid, so that the status bar counts along.
 class ResultRewards final : public ChainedWidget {
 public:
     /// With `throws_marks`, icons fly to the status bar while the values count.
@@ -18,6 +20,7 @@ public:
 private:
     struct Counter {
         RewardKind kind;
+        HeldReward held;
         const Sprite* icon;
         int steps_per_mark;
         Tween slide{};

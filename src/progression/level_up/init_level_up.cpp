@@ -5,6 +5,7 @@
 #include "art/progression.h"
 #include "art/ui.h"
 #include "floors/economy.h"
+#include "floors/held_reward.h"
 #include "foundation/globals.h"
 #include "foundation/layout.h"
 #include "foundation/ports/bunker_port.h"
@@ -79,7 +80,7 @@ void InitLevelUp::show_cards() {
 
 void InitLevelUp::show_reward() {
     phase = Phase::reward;
-    level_up_pay_reward();
+    pay_held_reward(HeldReward::level_up_coins);
 }
 
 void InitLevelUp::count_reward() {
@@ -106,7 +107,7 @@ void InitLevelUp::on_step() {
     if (phase == Phase::ready) drag_cards();
 }
 
-void InitLevelUp::on_screen_end() { level_up_pay_reward(); }
+void InitLevelUp::on_screen_end() { pay_held_reward(HeldReward::level_up_coins); }
 
 void InitLevelUp::on_draw(Canvas& canvas) const {
     Init::on_draw(canvas);

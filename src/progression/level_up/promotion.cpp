@@ -2,6 +2,7 @@
 
 #include "engine/world.h"
 #include "floors/economy.h"
+#include "floors/held_reward.h"
 #include "foundation/ports/bunker_port.h"
 #include "foundation/saves/io.h"
 #include "foundation/tables/tables.h"
@@ -11,7 +12,6 @@ namespace garrison {
 namespace {
 
 constexpr std::string_view last_shown_key = "show_level_up_last";
-constexpr std::string_view reward_due_key = "level_up_reward_due";
 
 } // namespace
 
@@ -36,16 +36,9 @@ Promotion level_up_take_promotion() {
         std::ranges::move(items_get_unlocked(gained), std::back_inserter(promotion.unlocked));
     }
     io_set(Section::general, last_shown_key, level);
-    if (promotion.is_new) io_add(Section::general, reward_due_key, level_up_get_coins(level));
+    if (promotion.is_new) hold_reward(HeldReward::level_up_coins, level_up_get_coins(level));
     save();
     return promotion;
-}
-
-void level_up_pay_reward() {
-    const int due = io_int(Section::general, reward_due_key);
-    if (due <= 0) return;
-    io_set(Section::general, reward_due_key, 0);
-    coins(due);
 }
 
 } // namespace garrison

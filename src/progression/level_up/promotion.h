@@ -16,9 +16,7 @@ struct Promotion {
     bool is_new = false; ///< False when the current level has been shown before.
 };
 
-/// Marks the levels gained as shown. If there were any, the current level's reward becomes due.
+/// Marks the levels gained as shown. If there were any, the current level's reward is held for the screen to pay.
 Promotion level_up_take_promotion();
-/// Pays the reward that is due. It stays in the save until then, so no way of leaving the screen loses it.
-void level_up_pay_reward();
 
 } // namespace garrison

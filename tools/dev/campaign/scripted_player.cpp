@@ -69,8 +69,13 @@ void ScriptedPlayer::play_opening() {
     if (!to_battle || !play_tutorial(session.game) || missions_won() != 1) {
         throw std::runtime_error("the tutorial does not end in a victory");
     }
-    journal.note_tutorial(seconds_between(battle_start, now()));
-    if (current_screen() == Screen::result) leave_result(session);
+    const double battle_seconds = seconds_between(battle_start, now());
+    if (current_screen() == Screen::result) {
+        leave_result(session);
+        // The result pays its reward as it counts it, and at the latest as it is left.
+        session.await("the way on from the result", [] { return current_screen() != Screen::result; });
+    }
+    journal.note_tutorial(battle_seconds);
     strategy.plan_next_mission(false);
     play_visit();
     journal.note_opening(session.longest_idle_seconds());

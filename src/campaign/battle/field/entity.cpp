@@ -46,9 +46,11 @@ void Entity::act(Entity* target) {
     } else {
         FightBunker* bunker = battle->bunker(enemy_of(my_party));
         stopped = bunker && bunker->is_reached_at(y + forward * my_range);
-        turn_to(0);
         if (stopped && !cool_down.running()) attack_bunker(*bunker);
     }
+    // Only a unit that stands to fight another faces it. One still short of its base line fires on the move but
+    // walks on facing ahead.
+    if (!target || !stopped) turn_to(0);
     if (!stopped) y += my_speed * speed_factor();
 }
 

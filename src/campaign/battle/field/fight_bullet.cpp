@@ -7,8 +7,6 @@
 namespace garrison {
 namespace {
 
-/// A hit is shown smaller than a death, so that the two can be told apart in a crowd.
-constexpr double impact_size = 0.5;
 constexpr int flight_time = frames(0.25);
 
 } // namespace
@@ -25,7 +23,9 @@ void FightBullet::on_battle_step() {
     if (shooter) flight.from = shooter->position() + muzzle;
     if (target) flight.to = target->impact_point(flight.from);
     const bool arrived = flight.step();
+    const Vec2 last = position();
     move_to(flight.value());
+    angle = angle_between(position(), last);
     if (!arrived) return;
     if (!target) return destroy();
     burst();
@@ -37,14 +37,14 @@ void FightBullet::burst() {
     destroy();
 }
 
-void FightBullet::show_impact(double size) const { explode(position(), size * impact_size); }
+void FightBullet::show_impact(double size) const { explode(position(), size); }
 
 FightBulletPlayer::FightBulletPlayer(const Shot& shot) : FightBullet(shot, sprite::fight_bullet_player) {}
 
 FightBulletAlien::FightBulletAlien(const Shot& shot) : FightBullet(shot, sprite::fight_bullet_alien) {}
 
 FightBulletSpecial::FightBulletSpecial(const Shot& shot) : FightBullet(shot, sprite::fight_bullet_special) {
-    create<FightExplosion>(position(), sprite::booster_shoot_impact, impact_size, 1);
+    create<FightExplosion>(position(), sprite::booster_shoot_impact, 1, 1);
 }
 
 void FightBulletSpecial::show_impact(double size) const {

@@ -8,8 +8,10 @@
 namespace garrison {
 namespace {
 
-/// The frames of the lane picture, from the aliens' end to the player's.
-constexpr std::array<int, battlefield::lane_pieces> floor_frames{0, 1, 3, 4, 1, 2};
+// The frames of the lane picture
+constexpr int aliens_end = 0;
+constexpr int middle = 1;
+constexpr int players_end = 2;
 constexpr double full_veil = 0.5;
 constexpr double veil_speed = 0.04;
 
@@ -44,8 +46,9 @@ void FightGround::on_step() {
 
 void FightGround::on_pre_draw(Canvas& canvas) const {
     Vec2 corner{column_left(), battlefield::top};
-    for (const int piece : floor_frames) {
-        canvas.sprite(sprite::fight_lane, corner, {.frame = piece});
+    for (int piece = 0; piece < battlefield::lane_pieces; ++piece) {
+        const int frame = piece == 0 ? aliens_end : piece == battlefield::lane_pieces - 1 ? players_end : middle;
+        canvas.sprite(sprite::fight_lane, corner, {.frame = frame});
         corner.y += battlefield::piece_height;
     }
 }

@@ -13,15 +13,16 @@ namespace garrison {
 namespace {
 
 constexpr double icon_scale = 0.62;
-constexpr Vec2 icon_offset{0, -18};
+constexpr Vec2 icon_offset{0, -20};
 constexpr Vec2 cost_offset{10, 32};
-constexpr std::array reserve_offsets{Vec2{-32, -14}, Vec2{32, -14}};
-constexpr double reserve_scale = 0.65;
+// The spawn booster's extra units stand behind the wave's own, level with it and as far out as the button allows.
+constexpr double reserve_aside = 32;
+constexpr double reserve_scale = 0.75;
 constexpr double unavailable_alpha = 0.5;
 constexpr int empty_frame = 1;
 
 void draw_unit_icon(Canvas& canvas, Vec2 centre, UnitName name, double size, double alpha) {
-    canvas.sprite(unit_picture(type_of(name)), centre + icon_offset,
+    canvas.sprite(unit_picture(type_of(name)), centre,
                   {.frame = grade_of(name) - 1, .scale = icon_scale * size, .alpha = alpha});
 }
 
@@ -68,8 +69,9 @@ void FightButton::draw_button(Canvas& canvas) const {
     if (!emitter) return;
     const Look offer{.scale = pop_scale(), .alpha = emitter->can_deploy() ? 1 : unavailable_alpha};
     if (battle->boosters().is_active(BoosterKind::spawn) && attached_lane().possible_spawn()) {
-        for (const Vec2 offset : reserve_offsets) {
-            draw_unit_icon(canvas, position() + offset, emitter->child_id(), reserve_scale, offer.alpha);
+        for (const double side : {-1.0, 1.0}) {
+            draw_unit_icon(canvas, position() + (icon_offset + Vec2{side * reserve_aside, 0}) * offer.scale.x,
+                           emitter->child_id(), reserve_scale * offer.scale.x, offer.alpha);
         }
     }
     draw_wave_offer(canvas, position(), emitter->child_id(), emitter->child_loki_cost(), offer);
@@ -81,7 +83,7 @@ FightButton* deploy_button(UnitType type) {
 }
 
 void draw_wave_offer(Canvas& canvas, Vec2 centre, UnitName name, double cost, const Look& look) {
-    draw_unit_icon(canvas, centre, name, look.scale.x, look.alpha);
+    draw_unit_icon(canvas, centre + icon_offset * look.scale.x, name, look.scale.x, look.alpha);
     canvas.text(number_text(cost), centre + cost_offset * look.scale.x, font::bunker_small, {.scale = look.scale.x});
 }
 
