@@ -1,5 +1,6 @@
 #include "officers/places.h"
 
+#include "engine/log.h"
 #include "floors/bunker_level.h"
 #include "floors/floor_stack.h"
 #include "floors/rent.h"
@@ -149,6 +150,7 @@ bool level_is_full_appartement(const BunkerLevel& floor) { return !floor.build_f
 
 bool level_is_lobby_empty() {
     const BunkerLevel* lobby = level_find(lobby_floor);
+    if (!lobby) _log("level_is_lobby: couldn't find lobby at its index");
     return lobby && !level_is_full(*lobby);
 }
 

@@ -1,5 +1,6 @@
 #include "floors/slots/production.h"
 
+#include "engine/log.h"
 #include "floors/bunker_level.h"
 #include "floors/floor_queries.h"
 #include "floors/floor_stack.h"
@@ -78,6 +79,10 @@ void level_produce(BunkerLevel& floor, std::string_view item, int slot) {
         achievement_add(start_production_of(*type));
     }
     floor.slot(slot).start(std::string(item), item_prod_time(item, slot, floor));
+    if (slot == 1) {
+        _log(spelling(floor.building_identifier), " ", floor.my_floor_number, " ", item, " ends at ",
+             floor.slot(slot).timestamp.days);
+    }
     for (BunkerOfficer* worker : crew_of(floor, slot)) officer_produce(*worker, item);
     level_slot_started(floor);
 }
