@@ -182,6 +182,10 @@ std::vector<std::optional<FloorRecord>> read_stored_floors() {
     std::vector<std::optional<FloorRecord>> floors;
     for (std::size_t number = 0; number < file.size(); ++number) {
         const Value* entry = find_value(file, std::to_string(number));
+        if (entry && entry->map() && !find_value(*entry->map(), "officers")) {
+            _log("unable to find officers map for level ", number, " with building identifier '",
+                 read_text(*entry->map(), "building_identifier"), "'!");
+        }
         floors.push_back(entry && entry->map() ? level_load(*entry->map()) : std::nullopt);
     }
     return floors;

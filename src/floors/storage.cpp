@@ -39,6 +39,7 @@ int level_get_storage_max() { return std::max(0, io_int(Section::storage, "capac
 
 std::optional<Price> level_storgage_price(int stage) {
     const StorageUpgradeRow* row = stage_row(stage);
+    if (!row) _log("level_storage_price: couldn't find balancing entry for storage_id! ", stage);
     return row ? std::optional(row->price) : std::nullopt;
 }
 

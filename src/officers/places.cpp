@@ -198,6 +198,8 @@ void level_attach_officer_at(BunkerLevel& floor, BunkerOfficer& officer, std::op
     floor.refresh_buttons();
     if (globals().tutorial && floor.building_identifier == BuildingIdentifier::tank_floor) tutorial_trigger();
     save();
+    _log("level_attach_officer_at: attached '", officer.name, "' to level '", spelling(floor.building_identifier), "(",
+         floor.my_floor_number, ")' at index ", level_find_index(floor, officer).value_or(-1));
 }
 
 void level_list_if_unassigned(BunkerLevel& floor, const OfficerRecord& officer) {

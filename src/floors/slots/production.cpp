@@ -65,6 +65,7 @@ void store_unit(std::string_view unit, int slot) {
 bool item_is_available(const BunkerLevel& floor, int slot) { return floor.slot(slot).state == SlotState::idle; }
 
 int item_prod_time(std::string_view item, int slot, const BunkerLevel& floor) {
+    if (!item_row(item)) _log("item_prod_time: unable to find a production_map for '", item, "'!");
     const Crew crew = crew_of(floor, slot);
     if (crew.empty()) return 0;
     const double alone = crew.size() == 1 ? 2 : 1;
