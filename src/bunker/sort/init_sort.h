@@ -34,8 +34,6 @@ private:
     void on_click() override;
     void draw_button(Canvas& canvas) const override;
 
-    /// As the floors file held them when the screen opened; the new order is written from these.
-    std::vector<FloorRecord> floors;
     Ref<SortList> list;
 };
 
