@@ -11,7 +11,7 @@ public:
     explicit RowReader(std::string_view line) : line(line), fields(string_split(line, '|')) {}
 
     /// The line as the file holds it.
-    std::string_view whole_line() const { return line; }
+    const std::string& whole_line() const { return line; }
 
     std::string text();
     double number();
@@ -33,7 +33,7 @@ public:
     bool broken() const { return rejected || fields.empty(); }
 
 private:
-    std::string_view line;
+    std::string line;
     std::vector<std::string> fields;
     std::size_t next = 0;
     bool rejected = false;
