@@ -40,21 +40,21 @@ protected:
         for (const std::string& key : keys) {
             const Value* a = find_value(one, key);
             const Value* b = find_value(other, key);
-            const std::string where = path + "/" + key;
+            const std::string where = string_append(path, "/", key);
             if (a && b && a->map() && b->map()) {
                 std::ranges::move(differences(*a->map(), *b->map(), where), std::back_inserter(found));
             } else if (a && b && a->list() && b->list() && a->list()->size() == b->list()->size()) {
                 for (std::size_t i = 0; i < a->list()->size(); ++i) {
-                    const ValueMap left{{"", a->list()->at(i)}};
-                    const ValueMap right{{"", b->list()->at(i)}};
-                    std::ranges::move(differences(left, right, where + "/" + std::to_string(i)),
-                                      std::back_inserter(found));
+                    const std::string index = std::to_string(i);
+                    const ValueMap left{{index, a->list()->at(i)}};
+                    const ValueMap right{{index, b->list()->at(i)}};
+                    std::ranges::move(differences(left, right, where), std::back_inserter(found));
                 }
             } else if (a && b && key.ends_with("time_remaining") && a->number() && b->number()) {
                 if (std::abs(*a->number() - *b->number()) > 1)
-                    found.push_back(where + ": " + _string(a) + " | " + _string(b));
+                    found.push_back(string_append(where, ": ", _string(a), " | ", _string(b)));
             } else if (!a || !b || !(*a == *b)) {
-                found.push_back(where + ": " + (a ? _string(a) : "-") + " | " + (b ? _string(b) : "-"));
+                found.push_back(string_append(where, ": ", a ? _string(a) : "-", " | ", b ? _string(b) : "-"));
             }
         }
         return found;

@@ -17,9 +17,9 @@ inline constexpr int first_movable_floor = 2;
 /// gap would renumber the floors below the gap against the wrong records.
 std::optional<std::vector<FloorRecord>> read_floors_to_sort();
 
-/// Stacks the movable floors anew, given all their numbers in `floors` from the top down, and renumbers every
+/// Stacks the movable floors of `before` anew, given all their numbers there from the top down, and renumbers every
 /// officer's floors to match. Returns how many floors moved.
-int write_floor_order(const std::vector<FloorRecord>& floors, std::span<const int> floor_numbers);
+int write_floor_order(const std::vector<FloorRecord>& before, std::span<const int> floor_numbers);
 
 /// Where the automatic order puts a kind of floor: the lesser, the higher up.
 int automatic_rank(BuildingIdentifier identifier);

@@ -4,8 +4,6 @@
 #include "foundation/saves/io.h"
 #include "foundation/tables/tables.h"
 
-#include <algorithm>
-
 namespace garrison {
 namespace {
 
