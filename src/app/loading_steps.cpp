@@ -38,13 +38,20 @@ void load_achievements() {
     pay_held_rewards();
 }
 
+void load_tables() {
+    load_balancing();
+    // The places of each kind of floor follow from the tables and the player's level; they are worked out anew
+    // wherever they are asked for (`level_calc_officer_capacities`), so there is nothing to keep here.
+    _log("Initialized Officer Capacities");
+}
+
 } // namespace
 
 void loader_perform_step(LoadingStep step) {
     switch (step) {
     case LoadingStep::language: loadLang(); break;
     case LoadingStep::savefiles: create<HandlerIo>(); break;
-    case LoadingStep::balancing: load_balancing(); break;
+    case LoadingStep::balancing: load_tables(); break;
 
     case LoadingStep::quests: create<QuestHandler>(); break;
 

@@ -1,5 +1,6 @@
 #include "floors/building.h"
 
+#include "engine/log.h"
 #include "engine/world.h"
 #include "floors/bunker_level.h"
 #include "floors/floor_queries.h"
@@ -13,6 +14,7 @@
 #include "foundation/saves/statistics.h"
 #include "officers/arrivals.h"
 #include "officers/bunker_officer.h"
+#include "officers/officer_kind.h"
 
 namespace garrison {
 namespace {
@@ -46,8 +48,11 @@ BunkerLevel* bunker_level_add(int building_id) {
     record.build_finished = false;
     record.build_time = globals().tutorial ? tutorial_build_time : level_get_build_time(*identifier, copy).value_or(0);
     record.build_timestamp = now().plus_seconds(record.build_time);
+    _log("build_end at ", record.build_timestamp.days);
     BunkerLevel& floor = create_level(std::move(record));
 
+    const std::optional<OfficerArea> arrivals = area_working_on(*identifier);
+    _log("timer_id = ", arrivals ? arrival_timer_id(*arrivals) : "");
     arrival_timer_enable(*identifier);
     if (floor.kind().work == Work::training) level_add_teacher(floor, 0, OfficerArea::weapen);
     level_process_build(floor);

@@ -1,5 +1,6 @@
 #include "floors/economy.h"
 
+#include "engine/log.h"
 #include "foundation/ports/bunker_port.h"
 #include "foundation/ports/progress_port.h"
 #include "foundation/saves/io.h"
@@ -72,7 +73,10 @@ void pay(Price price) {
 int premium_inbetween(double full_price, double total_seconds, double remaining_seconds) {
     // A clock that was set back can leave more time than the whole job takes.
     const double share = total_seconds > 0 ? std::min(1.0, remaining_seconds / total_seconds) : 0;
-    return std::max(1, round_to_int(std::ceil(full_price * share)));
+    const int price = std::max(1, round_to_int(std::ceil(full_price * share)));
+    _log("premium = ", full_price, " | t_s = ", total_seconds, " | t_r = ", remaining_seconds,
+         " -> inbetween = ", price);
+    return price;
 }
 
 } // namespace garrison

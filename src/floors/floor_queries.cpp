@@ -1,5 +1,6 @@
 #include "floors/floor_queries.h"
 
+#include "engine/log.h"
 #include "floors/bunker_level.h"
 #include "floors/economy.h"
 #include "floors/floor_stack.h"
@@ -34,11 +35,13 @@ std::optional<int> level_get_build_time(BuildingIdentifier identifier, int copy)
 
 int level_get_coins_finish(BuildingIdentifier identifier) {
     const FloorRow* row = tables().floors.find(&FloorRow::building_identifier, identifier);
+    if (!row) _log("level_get_coins_finish: couldn't find balancing map for identifier ", spelling(identifier));
     return row ? row->building_coins_finish : 0;
 }
 
 std::optional<int> level_get_level_available(BuildingIdentifier identifier) {
     const FloorPriceRow* row = tables().floor_prices.find(&FloorPriceRow::building_identifier, identifier);
+    if (!row) _log("level_get_available: couldn't find map for building_identifier: ", spelling(identifier));
     return row ? std::optional(row->building_level_available) : std::nullopt;
 }
 

@@ -31,8 +31,9 @@ void save_slot(ValueMap& stored, int number, const WorkSlot& slot) {
 }
 
 void save_agent(ValueMap& stored, int number, const WorkSlot& slot) {
+    // The job's id is kept as text, as the dialog hands it over; on loading it is looked up again from the job's name.
     const std::optional<int> id = level_spy_get_id(slot.name);
-    stored[agent_key(number, "id")] = id ? Value(*id) : Value("");
+    stored[agent_key(number, "id")] = id ? std::to_string(*id) : std::string();
     stored[agent_key(number, "officer")] = slot.officer;
 }
 
@@ -40,7 +41,8 @@ ValueMap save_pupil(int number, const WorkSlot& slot, int floor_number) {
     return {{"id", pupil_id(number)},
             {"name", slot.officer},
             {"education_name", slot.name},
-            {"education_level", slot.education_level},
+            // A course keeps its level as the table's text, an empty place the number 0.
+            {"education_level", slot.officer.empty() ? Value(0) : Value(std::to_string(slot.education_level))},
             {"time", slot.time},
             {"time_remaining", slot.time_remaining},
             {"timestamp", slot.timestamp.days},
@@ -180,6 +182,10 @@ std::vector<std::optional<FloorRecord>> read_stored_floors() {
     std::vector<std::optional<FloorRecord>> floors;
     for (std::size_t number = 0; number < file.size(); ++number) {
         const Value* entry = find_value(file, std::to_string(number));
+        if (entry && entry->map() && !find_value(*entry->map(), "officers")) {
+            _log("unable to find officers map for level ", number, " with building identifier '",
+                 read_text(*entry->map(), "building_identifier"), "'!");
+        }
         floors.push_back(entry && entry->map() ? level_load(*entry->map()) : std::nullopt);
     }
     return floors;

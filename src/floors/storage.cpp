@@ -2,8 +2,10 @@
 
 #include "engine/log.h"
 #include "floors/bunker_level.h"
+#include "floors/economy.h"
 #include "foundation/saves/io.h"
 #include "foundation/tables/tables.h"
+#include "foundation/tables/unit_properties.h"
 
 #include <algorithm>
 
@@ -37,7 +39,14 @@ int level_get_storage_max() { return std::max(0, io_int(Section::storage, "capac
 
 std::optional<Price> level_storgage_price(int stage) {
     const StorageUpgradeRow* row = stage_row(stage);
+    if (!row) _log("level_storage_price: couldn't find balancing entry for storage_id! ", stage);
     return row ? std::optional(row->price) : std::nullopt;
+}
+
+void unit_sell(UnitName unit, int amount) {
+    const int sold = std::clamp(amount, 0, level_get_storage_count_sub(unit));
+    io_add(Section::storage, unit, -sold);
+    coins(sold * unit_sell_price(unit));
 }
 
 void level_init_storage(BunkerLevel& floor, int stage) {

@@ -18,6 +18,9 @@ int level_get_storage_max();
 /// What a stage of the storage floor costs; nothing when the table lacks it.
 std::optional<Price> level_storgage_price(int stage);
 
+/// Sells up to `amount` out of storage and pays the player for them.
+void unit_sell(UnitName unit, int amount);
+
 /// Puts a storage floor at a stage (its `second_id`), which sets the capacity. Nothing when the table lacks the stage.
 void level_init_storage(BunkerLevel& floor, int stage);
 

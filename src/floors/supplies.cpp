@@ -1,6 +1,7 @@
 #include "floors/supplies.h"
 
 #include "engine/frames.h"
+#include "engine/log.h"
 #include "engine/platform.h"
 #include "engine/world.h"
 #include "floors/economy.h"
@@ -128,6 +129,8 @@ void supply_refresh() {
 void supply_add(std::string_view item) {
     auto* handler = first<BunkerSupplyHandler>();
     const std::optional<SupplyResource> resource = supply_resource_of(item);
+    if (!item_row(item)) _log("supply_add: couldn't find item with given name in the balancing data! ", item);
+    if (!handler) _log("supply_add: there is no exisiting supply handler!");
     if (!handler || !resource) return;
     handler->add(*resource, item_row(item)->amount);
     if (all_factors([](double factor) { return factor >= nearly_full; })) achievement_add(AchievementType::supply_max);

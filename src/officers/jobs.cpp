@@ -1,5 +1,6 @@
 #include "officers/jobs.h"
 
+#include "engine/log.h"
 #include "floors/bunker_level.h"
 #include "floors/slots/research.h"
 #include "floors/slots/training.h"
@@ -15,10 +16,12 @@
 namespace garrison {
 namespace {
 
-void take_job(OfficerRecord& officer, std::string& job, std::string_view name) {
-    if (!officer.is_available || !officer.assigned_to_slot) return;
+/// False, and nothing changes, when the officer is busy or has no slot.
+bool take_job(OfficerRecord& officer, std::string& job, std::string_view name) {
+    if (!officer.is_available || !officer.assigned_to_slot) return false;
     officer.is_available = false;
     job = name;
+    return true;
 }
 
 /// Returns the course that it was learning, or null.
@@ -35,10 +38,18 @@ void count_course(std::string_view name) {
 
 } // namespace
 
-void officer_produce(OfficerRecord& officer, std::string_view item) { take_job(officer, officer.produce, item); }
+void officer_produce(OfficerRecord& officer, std::string_view item) {
+    if (!officer.is_available) _log("officer_produce: ", officer.name, " is already producing something!");
+    take_job(officer, officer.produce, item);
+}
 
 void officer_research(OfficerRecord& officer, std::string_view research) {
-    take_job(officer, officer.research, research);
+    if (take_job(officer, officer.research, research)) return;
+    if (officer.is_available) {
+        _log("officer_research: ", officer.name, " is not assigned to a slot!");
+    } else {
+        _log("officer_research: ", officer.name, " is already researching ", officer.research);
+    }
 }
 
 void officer_educate(OfficerRecord& officer, int education_id) {
@@ -84,6 +95,7 @@ void officer_finish_spy(BunkerOfficer& officer) {
 
 bool officer_is_up_to_date(const OfficerRecord& officer, int education_id) {
     const EducationRow* course = education_row(education_id);
+    if (!course) _log("officer_is_up_to_date: couldn't find balancing map for id ", education_id);
     if (!course || course->education_type == "agent") return false;
     if (const auto unit = parse<UnitName>(course->education_name)) {
         return education_get_level(officer, grade_of(*unit)) >= research_level(*unit);

@@ -78,9 +78,12 @@ void officer_renumber_floors(OfficerRecord& officer, const std::vector<int>& new
 }
 
 void _log_officer(const OfficerRecord& officer) {
-    _log("officer: ", officer.name, " occupation = ", spelling(officer.occupation()),
-         " area = ", spelling(officer.area), " produce = ", officer.produce, " research = ", officer.research,
-         " learning_id = ", officer.learning_id.value_or(stored_none));
+    _log("Offizier: ", officer.name);
+    _log("  occupation = ", spelling(officer.occupation()));
+    _log("  area = ", spelling(officer.area));
+    _log("  produce = ", officer.produce);
+    _log("  research = ", officer.research);
+    _log("  learning_id = ", officer.learning_id.value_or(stored_none));
 }
 
 ValueMap officer_save(const OfficerRecord& officer) {

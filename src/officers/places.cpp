@@ -1,5 +1,6 @@
 #include "officers/places.h"
 
+#include "engine/log.h"
 #include "floors/bunker_level.h"
 #include "floors/floor_stack.h"
 #include "floors/rent.h"
@@ -149,6 +150,7 @@ bool level_is_full_appartement(const BunkerLevel& floor) { return !floor.build_f
 
 bool level_is_lobby_empty() {
     const BunkerLevel* lobby = level_find(lobby_floor);
+    if (!lobby) _log("level_is_lobby: couldn't find lobby at its index");
     return lobby && !level_is_full(*lobby);
 }
 
@@ -196,6 +198,8 @@ void level_attach_officer_at(BunkerLevel& floor, BunkerOfficer& officer, std::op
     floor.refresh_buttons();
     if (globals().tutorial && floor.building_identifier == BuildingIdentifier::tank_floor) tutorial_trigger();
     save();
+    _log("level_attach_officer_at: attached '", officer.name, "' to level '", spelling(floor.building_identifier), "(",
+         floor.my_floor_number, ")' at index ", level_find_index(floor, officer).value_or(-1));
 }
 
 void level_list_if_unassigned(BunkerLevel& floor, const OfficerRecord& officer) {

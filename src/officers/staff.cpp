@@ -1,5 +1,6 @@
 #include "officers/staff.h"
 
+#include "engine/log.h"
 #include "floors/bunker_level.h"
 #include "floors/floor_queries.h"
 #include "floors/floor_stack.h"
@@ -101,6 +102,7 @@ void officer_destroy(BunkerOfficer& officer) {
     }
     stats_add("officers_dismissed");
     save();
+    _log("officer_destroy: completely removed officer!");
 }
 
 void officer_dismiss(BunkerOfficer& officer) {

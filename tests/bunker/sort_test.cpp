@@ -88,6 +88,25 @@ TEST_F(SortTest, AKeptOrderTakesTheOfficersAlongAndCostsOneLicence) {
     EXPECT_THAT(level_find(2)->officers, testing::Contains("officer_7"));
 }
 
+TEST_F(SortTest, AFloorThatCannotBeReadLeavesTheOrderAlone) {
+    save_bunker({living_floor_1, tank_floor, food_floor, ship_floor}, {officer_at(2, 5)});
+    ValueMap floors = saved_file("buildings.dat");
+    (*floors["3"].map())["building_id"] = 77;
+    machine.saves->write("buildings.dat", ValueMap(floors));
+    machine.saves->commit();
+    const ValueMap officers = saved_file("officers.dat");
+
+    go_to(Screen::sort);
+    run_seconds(1);
+    EXPECT_FALSE(exists<SortItem>());
+    EXPECT_TRUE(machine.log.mentions("floor 3 of the floors file cannot be read"));
+    tap(the<BtnClose>());
+    run_seconds(0.5);
+    EXPECT_FALSE(popup_open());
+    EXPECT_EQ(saved_file("buildings.dat"), floors);
+    EXPECT_EQ(saved_file("officers.dat"), officers);
+}
+
 TEST_F(SortTest, TheAutomaticOrderIsStableAndFreeToDiscard) {
     save_bunker({food_floor, tank_floor, living_floor_1, tank_floor});
     open_sorting();

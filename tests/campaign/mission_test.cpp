@@ -3,6 +3,7 @@
 #include "campaign/mission/mission_pick_soldiers.h"
 #include "campaign/mission/mission_unit_tab.h"
 #include "campaign/mission/strength_estimate.h"
+#include "floors/storage.h"
 #include "foundation/modals/info.h"
 #include "foundation/modals/popup.h"
 #include "foundation/tables/unit_properties.h"
@@ -130,9 +131,11 @@ TEST_F(Mission, UnitsUnlockAtTheirLevelAndOnlyStoredOnesSell) {
     EXPECT_FALSE(unit_enabled(tank_3));
     io_set(Section::user, "coins", 0);
     io_set(Section::storage, tank_1, 2);
+    const auto& progress = spy_on_progress();
     unit_sell(tank_1, 3);
     EXPECT_EQ(io_int(Section::user, "coins"), 100);
     EXPECT_EQ(io_int(Section::storage, tank_1), 0);
+    EXPECT_EQ(progress.achievements[AchievementType::earn_money], 100); // paid as every gain is
 }
 
 } // namespace

@@ -24,6 +24,8 @@ TEST_F(Building, AFloorOpensOnceItsCopysTimeHasPassed) {
     EXPECT_FALSE(caller());
     EXPECT_EQ(bunker_level_add(tank_floor_id)->build_time, 120);
     EXPECT_EQ(io_time(Section::time, "next_production_tank"), first_arrival);
+    EXPECT_TRUE(machine.log.mentions("timer_id = production_tank"));
+    EXPECT_TRUE(machine.log.mentions("build_end at "));
 
     skip(60);
     run_seconds(1);

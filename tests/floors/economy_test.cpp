@@ -25,13 +25,17 @@ TEST_F(Economy, OnlyGainsCountAsEarned) {
     EXPECT_FALSE(can_afford({1, Currency::coins}));
 }
 
-TEST(FinishPrice, IsTheShareOfTheTimeLeftRoundedUp) {
+using FinishPrice = GameTest;
+
+TEST_F(FinishPrice, IsTheShareOfTheTimeLeftRoundedUp) {
+    start_blank();
     const struct {
         double full, total, remaining;
         int price;
     } cases[] = {{30, 600, 300, 15}, {30, 600, 1, 1}, {7, 100, 50, 4}, {0, 60, 60, 1}, {5, 0, 0, 1}, {5, 60, 9000, 5}};
     for (const auto& [full, total, remaining, price] : cases)
         EXPECT_EQ(premium_inbetween(full, total, remaining), price);
+    EXPECT_TRUE(machine.log.mentions("premium = 7 | t_s = 100 | t_r = 50 -> inbetween = 4"));
 }
 
 class Supplies : public FloorTest {

@@ -28,6 +28,16 @@ protected:
         return popup;
     }
 
+    /// How much the veil over the whole display darkens it now, from 0 to 255; none without a veil.
+    std::optional<int> veil() {
+        std::optional<int> darkest;
+        for (const Vertex& corner : player.draw().vertices) {
+            const bool black = corner.red == 0 && corner.green == 0 && corner.blue == 0;
+            if (black && corner.x == 0 && corner.y == 0) darkest = std::max<int>(darkest.value_or(0), corner.alpha);
+        }
+        return darkest;
+    }
+
     Ref<Caller> caller = create<Caller>();
     std::vector<std::string> heard;
 };
@@ -106,6 +116,22 @@ TEST_F(Modals, TheSettingsSwitchAndSaveTheMusicAndClose) {
     tap(first<BtnCloseSettings>()->position());
     run_frames(24);
     EXPECT_FALSE(settings || popup_open() || exists<Button>());
+}
+
+TEST_F(Modals, TheSettingsDarkenTheScreenEvenlyWhileTheySlide) {
+    const Ref<Settings> settings = create<Settings>();
+    std::vector<int> veils;
+    for (int frame = 0; frame < 24; ++frame) {
+        run_frames();
+        veils.push_back(veil().value_or(0));
+    }
+    settings->close();
+    while (settings) {
+        veils.push_back(veil().value_or(0));
+        run_frames();
+    }
+    EXPECT_THAT(veils, testing::Each(testing::AllOf(testing::Ge(76), testing::Le(77))));
+    EXPECT_EQ(veil(), std::nullopt);
 }
 
 TEST_F(Modals, EachLinkOpensItsOwnLegalPage) {

@@ -34,6 +34,7 @@ TEST_F(Balancing, DamagedAndMissingFilesGiveWhatCanBeRead) {
     set_data_file("bal_floors.txt", "\xEF\xBB\xBF"
                                     "7|tank_floor\r\n\r\n8|ballroom|1\r\n|||||\r\n9|ship_floor|lots|extra\r\n");
     set_data_file("bal_research.txt", std::nullopt);
+    set_data_file("bal_upgrades_player.txt", std::nullopt);
     start_blank();
 
     ASSERT_EQ(tables().floors.size(), 2U);
@@ -41,16 +42,22 @@ TEST_F(Balancing, DamagedAndMissingFilesGiveWhatCanBeRead) {
     EXPECT_EQ(tables().floors.find(&FloorRow::building_id, 9)->building_coins_finish, 0);
     EXPECT_TRUE(machine.log.mentions("ballroom"));
     EXPECT_TRUE(tables().research.empty());
+    // The unit table is the one whose absence the log reports.
+    EXPECT_TRUE(machine.log.mentions("Loaded Unit Properties"));
+    EXPECT_FALSE(machine.log.mentions("Loaded Research"));
+    EXPECT_TRUE(machine.log.mentions("Initialized Officer Capacities"));
 }
 
 TEST_F(Balancing, APriceWithoutCoinsIsInPremiumAndOldBoosterNamesStillCount) {
     set_data_file("bal_storage.txt", "1|10|300|5\n2|20|0|5\n");
     set_data_file("bal_boosters.txt", "1|shot_power|1|2|3|4|5|6\n2|shield_wall|1|2|3|4|5|6\n");
+    set_data_file("bal_achievements.txt", "1|population|1|5|10|0|shield_wall|2\n");
     start_blank();
     EXPECT_EQ(tables().upgrades_storage.at(0).price, (Price{300, Currency::coins}));
     EXPECT_EQ(tables().upgrades_storage.at(1).price, (Price{5, Currency::premium}));
     EXPECT_EQ(tables().booster.at(0).booster_name, BoosterKind::shoot);
     EXPECT_EQ(tables().booster.at(1).booster_name, BoosterKind::shield_bunker);
+    EXPECT_EQ(tables().achievements.at(0).reward_booster, booster_of(BoosterKind::shield_bunker, 2));
 }
 
 TEST_F(Balancing, NoLineOfTheShippedTablesIsBroken) {

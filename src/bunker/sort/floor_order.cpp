@@ -1,6 +1,6 @@
 #include "bunker/sort/floor_order.h"
 
-#include "floors/floor_record.h"
+#include "engine/log.h"
 #include "officers/officer_record.h"
 
 #include <algorithm>
@@ -8,8 +8,20 @@
 
 namespace garrison {
 
-int write_floor_order(std::span<const int> floor_numbers) {
-    const std::vector<FloorRecord> before = read_floor_records();
+std::optional<std::vector<FloorRecord>> read_floors_to_sort() {
+    std::vector<FloorRecord> floors;
+    for (std::optional<FloorRecord>& floor : read_stored_floors()) {
+        if (!floor) {
+            _log("build_sort_list: floor ", floors.size(),
+                 " of the floors file cannot be read; the floors keep their order");
+            return std::nullopt;
+        }
+        floors.push_back(std::move(*floor));
+    }
+    return floors;
+}
+
+int write_floor_order(const std::vector<FloorRecord>& before, std::span<const int> floor_numbers) {
     std::vector<FloorRecord> after = before;
     std::vector<int> new_numbers(before.size());
     std::iota(new_numbers.begin(), new_numbers.end(), 0);

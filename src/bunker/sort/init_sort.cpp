@@ -21,7 +21,8 @@ InitSort::InitSort() : Init(lang("view_sort")) {
 }
 
 void InitSort::build_sort_list() {
-    list = create_child<SortList>(*this, content_area(), read_floor_records());
+    floors = read_floors_to_sort().value_or(std::vector<FloorRecord>{});
+    list = create_child<SortList>(*this, content_area(), floors);
     show_status_bar(true);
     check_sort_licences();
     show_info_once("showed_sort_introduction", "info_sort_floors");
@@ -46,7 +47,7 @@ void InitSort::on_offers_closed(bool short_of_premium) {
 }
 
 void InitSort::save_sort_order() {
-    achievement_add(AchievementType::move_building, write_floor_order(list->order()));
+    achievement_add(AchievementType::move_building, write_floor_order(floors, list->order()));
     spend_sort_license();
     leave_sort();
 }

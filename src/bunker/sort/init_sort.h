@@ -19,6 +19,8 @@ private:
     void save_sort_order();
     void leave_sort() { Init::close(); }
 
+    /// As the floors file held them when the screen opened; the new order is written from these.
+    std::vector<FloorRecord> floors;
     Ref<SortList> list;
 };
 

@@ -26,7 +26,7 @@ constexpr Vec2 glyph_offset{0, -3};
 } // namespace
 
 SortLicensePopup::SortLicensePopup(CallbackWith<bool> on_closed)
-    : TitledPanel(popup_y, lang("sort_title"), slide_frames), on_closed(std::move(on_closed)) {
+    : TitledPanel(popup_y, lang("sort_title"), {.length = slide_frames}), on_closed(std::move(on_closed)) {
     attach<BtnCloseSort>(close_place(), *this);
     const auto offers = std::span(every<SortOfferId>).subspan(sort_video_available() ? 0 : 1);
     offers_top = content_box().bottom() - row_height * static_cast<double>(offers.size());

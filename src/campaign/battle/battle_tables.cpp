@@ -12,27 +12,18 @@ namespace {
 /// A wave of this many costs twice as much as a single unit.
 constexpr double wave_of_double_cost = 5;
 
-template <class Row>
-const Row* reported(const Row* row, FightParty party, UnitName name) {
-    if (!row)
-        _log("battle: no row for ", spelling(name), " at level ", unit_level(name), " for party ", spelling(party));
-    return row;
-}
-
 const AlienPropertiesRow* alien_row(UnitName name) {
     using Row = AlienPropertiesRow;
-    return reported(tables().alien_properties.find(&Row::unit_name, name, &Row::upgrade_id, unit_level(name)),
-                    FightParty::alien, name);
+    return tables().alien_properties.find(&Row::unit_name, name, &Row::upgrade_id, unit_level(name));
 }
 
 const BattleUnitUpgradeRow* upgrade_row(UnitName name) {
     using Row = BattleUnitUpgradeRow;
-    return reported(tables().battle_unit_upgrades.find(&Row::unit_name, name, &Row::upgrade_level, unit_level(name)),
-                    FightParty::player, name);
+    return tables().battle_unit_upgrades.find(&Row::unit_name, name, &Row::upgrade_level, unit_level(name));
 }
 
 const EmitterPropertiesRow* emitter_row(UnitName name) {
-    return reported(tables().emitter_properties.find(&EmitterPropertiesRow::unit_name, name), FightParty::player, name);
+    return tables().emitter_properties.find(&EmitterPropertiesRow::unit_name, name);
 }
 
 template <class Row>
@@ -61,7 +52,9 @@ std::optional<FightingProperties> fighting_properties(FightParty party, UnitName
 }
 
 double fight_emitter_cost(FightParty party, UnitName name) {
-    return wave_properties(party, name).value_or(WaveProperties{}).loki_cost;
+    const std::optional<WaveProperties> wave = wave_properties(party, name);
+    if (!wave) _log("Unable to find cost for ", spelling(name));
+    return wave.value_or(WaveProperties{}).loki_cost;
 }
 
 double fight_emitter_child_loki_cost(double base_cost, int wave_size) {

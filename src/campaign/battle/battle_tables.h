@@ -20,7 +20,8 @@ struct FightingProperties {
     double loki_price = 0;
 };
 
-// The aliens keep pace with the player's research, so both parties' rows are those of its level.
+// The aliens keep pace with the player's research, so both parties' rows are those of its level. Nothing when the
+// tables lack the unit; the caller says so in the log.
 std::optional<WaveProperties> wave_properties(FightParty party, UnitName name);
 std::optional<FightingProperties> fighting_properties(FightParty party, UnitName name);
 

@@ -18,11 +18,16 @@ std::optional<double> score(const UnitCombatProperties& own, const UnitCombatPro
 } // namespace
 
 UnitCombatProperties balancing_get_unit_properties(UnitName unit) {
+    using Row = BattleUnitUpgradeRow;
+    const Row* upgrade =
+        tables().battle_unit_upgrades.find(&Row::unit_name, unit, &Row::upgrade_level, unit_level(unit));
+    if (!upgrade) _log("balancing_get_unit_properties: no row for ", spelling(unit), " at level ", unit_level(unit));
     const EmitterPropertiesRow* emitter = tables().emitter_properties.find(&EmitterPropertiesRow::unit_name, unit);
-    return {.damage = unit_force(unit),
-            .health = unit_health(unit),
+    if (!emitter) _log("balancing_get_unit_properties: no emitter row for ", spelling(unit));
+    return {.damage = upgrade ? upgrade->unit_damage_force : 0,
+            .health = upgrade ? upgrade->unit_health : 0,
             .loki = emitter ? emitter->unit_loki_cost : 0,
-            .speed = unit_speed(unit)};
+            .speed = emitter ? emitter->unit_speed : 0};
 }
 
 UnitCombatProperties balancing_get_alien_properties(UnitName unit) {

@@ -1,5 +1,6 @@
 #include "floors/slots/production.h"
 
+#include "engine/log.h"
 #include "floors/bunker_level.h"
 #include "floors/floor_queries.h"
 #include "floors/floor_stack.h"
@@ -64,6 +65,7 @@ void store_unit(std::string_view unit, int slot) {
 bool item_is_available(const BunkerLevel& floor, int slot) { return floor.slot(slot).state == SlotState::idle; }
 
 int item_prod_time(std::string_view item, int slot, const BunkerLevel& floor) {
+    if (!item_row(item)) _log("item_prod_time: unable to find a production_map for '", item, "'!");
     const Crew crew = crew_of(floor, slot);
     if (crew.empty()) return 0;
     const double alone = crew.size() == 1 ? 2 : 1;
@@ -78,6 +80,10 @@ void level_produce(BunkerLevel& floor, std::string_view item, int slot) {
         achievement_add(start_production_of(*type));
     }
     floor.slot(slot).start(std::string(item), item_prod_time(item, slot, floor));
+    if (slot == 1) {
+        _log(spelling(floor.building_identifier), " ", floor.my_floor_number, " ", item, " ends at ",
+             floor.slot(slot).timestamp.days);
+    }
     for (BunkerOfficer* worker : crew_of(floor, slot)) officer_produce(*worker, item);
     level_slot_started(floor);
 }

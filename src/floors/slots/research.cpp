@@ -52,13 +52,14 @@ bool level_is_researching(const BunkerLevel& floor, int slot) { return floor.slo
 int research_time(const BunkerLevel& floor, int slot, int upgrade_id) {
     constexpr std::array pace_by_crew{0, 2, 1};
     const ResearchRow* row = research_row(upgrade_id);
+    if (!row) _log("research_time: couldn't find research map with id: ", upgrade_id);
     return row ? round_to_int(row->research_time * pace_by_crew.at(researchers(floor, slot).size())) : 0;
 }
 
 void level_research(BunkerLevel& floor, int slot, int upgrade_id) {
     const ResearchRow* row = research_row(upgrade_id);
     if (!row) {
-        _log("level_research: couldn't find research with id ", upgrade_id);
+        _log("level_research_unit: couldn't find research map with id ", upgrade_id);
         return;
     }
     level_research_unit(floor, slot, *row);

@@ -1,5 +1,6 @@
 #include "floors/slots/research_factors.h"
 
+#include "engine/log.h"
 #include "floors/slots/research.h"
 #include "foundation/tables/tables.h"
 
@@ -37,9 +38,12 @@ double research_get_unit_property_factor(FightParty party, UnitName unit, UnitPr
 }
 
 double research_get_factor_unit(UnitName unit, int level) {
+    if (level > max_research_level) return 0;
     const auto aliens = alien_rows(unit, level - 1);
     const auto players = player_rows(unit, level - 1);
-    if (level > max_research_level || aliens.empty() || players.empty()) return 0;
+    if (aliens.empty()) _log("unable to find current alien map for ", spelling(unit), " with level ", level - 1);
+    if (players.empty()) _log("unable to find current unit map for ", spelling(unit), " with level ", level - 1);
+    if (aliens.empty() || players.empty()) return 0;
     const AlienPropertiesRow* alien = aliens.front();
     const BattleUnitUpgradeRow* player = players.front();
     if (type_of(unit) == UnitType::rocket) return player->unit_damage_force / 4;

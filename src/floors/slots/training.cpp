@@ -64,6 +64,7 @@ const EducationRow* education_get_map(const OfficerRecord& officer, int course) 
 
 int education_coins_finish(std::string_view name, int level) {
     const EducationRow* row = education_row(name, level);
+    if (!row) _log("education_coins_finish: coudln't find balancing map for education (", name, ") at level = ", level);
     return row ? row->coins_finish : 0;
 }
 

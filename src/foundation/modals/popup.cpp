@@ -8,12 +8,21 @@
 namespace garrison {
 namespace {
 
+// The panel is laid out on a box of this size around its centre.
+constexpr double panel_width = 445;
+constexpr double panel_height = 400;
+
 // Measured from the panel's centre.
-constexpr Vec2 text_centre{0, -72};
-constexpr double text_width = 400;
-constexpr double text_height = 160;
+constexpr Vec2 text_centre{0, -panel_height / 2 + 150 - 10};
+constexpr double text_width = 0.9 * panel_width;
+/// The plate of our art is shorter than the box and carries its badge at the top, so the answers stand lower than
+/// the box alone would put them (50), where they stay clear of a text of three lines.
 constexpr double buttons_y = 62;
-constexpr double buttons_x = 100;
+/// The answers stand this far in from the box's sides, with their inner edges towards the middle.
+constexpr double buttons_inset = 181;
+double buttons_x() { return panel_width / 2 - buttons_inset + sprite::btn_confirm.width / 2; }
+/// The text keeps clear of the buttons; a longer one is set smaller.
+double text_height() { return 2 * (buttons_y - sprite::btn_confirm.height / 2 - text_centre.y); }
 
 void fill_marker(std::string& text, std::string_view marker, std::string_view key) {
     text = replace_first(std::move(text), marker, lang(key));
@@ -26,13 +35,14 @@ MessagePanel::MessagePanel(double y, const Sprite& sprite, std::string content)
 
 void MessagePanel::draw_panel(Canvas& canvas) const {
     SlidingPanel::draw_panel(canvas);
-    draw_text_box(canvas, content, Rect::centred(position() + text_centre, text_width, text_height), font::bunker_big);
+    draw_text_box(canvas, content, Rect::centred(position() + text_centre, text_width, text_height()),
+                  font::bunker_big);
 }
 
 Popup::Popup(double y, std::string content, const Callback& ok, const Callback& abort)
     : MessagePanel(y, sprite::popup_bg, std::move(content)) {
-    btn_ok = add_answer(Answer::ok, position() + Vec2{buttons_x, buttons_y}, ok);
-    btn_abort = add_answer(Answer::abort, position() + Vec2{-buttons_x, buttons_y}, abort);
+    btn_ok = add_answer(Answer::ok, position() + Vec2{buttons_x(), buttons_y}, ok);
+    btn_abort = add_answer(Answer::abort, position() + Vec2{-buttons_x(), buttons_y}, abort);
 }
 
 Hint::Hint(double y, std::string content, const Callback& ok)

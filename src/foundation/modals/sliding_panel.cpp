@@ -10,7 +10,7 @@ SlidingPanel::SlidingPanel(double y, const Sprite& sprite, const SlideStyle& sty
     : ModalPanel({0, y}, sprite), style(style) {
     x = screen_centre().x - clearance();
     slide = {.from = x, .to = screen_centre().x, .length = style.length, .curve = style.in};
-    veil = {.from = 0, .to = style.veil, .length = style.length, .curve = style.in};
+    veil = {.from = style.veil_fades ? 0 : style.veil, .to = style.veil, .length = style.length, .curve = style.in};
     motion.start();
 }
 
@@ -18,7 +18,7 @@ void SlidingPanel::close() {
     if (closing) return;
     closing = true;
     slide = {.from = x, .to = screen_centre().x + clearance(), .length = style.length, .curve = style.out};
-    veil = {.from = veil.value(), .to = 0, .length = style.length, .curve = style.out};
+    veil = {.from = veil.value(), .to = style.veil_fades ? 0 : style.veil, .length = style.length, .curve = style.out};
     motion.start();
 }
 

@@ -8,7 +8,8 @@ struct SlideStyle {
     int length = frames(0.35);
     EasingCurve in = EasingCurve::back_out;
     EasingCurve out = EasingCurve::back_in;
-    double veil = 0.3; ///< How much it darkens the screen behind it.
+    double veil = 0.3;      ///< How much it darkens the screen behind it.
+    bool veil_fades = true; ///< Else the darkening stands at `veil` for as long as the panel lives.
 };
 
 /// A modal panel that slides in from the left to the middle of the screen, and out to the right.

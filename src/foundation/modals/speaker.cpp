@@ -10,6 +10,8 @@
 #include "foundation/widgets/drawing.h"
 #include "foundation/widgets/layers.h"
 
+#include <algorithm>
+
 namespace garrison {
 namespace {
 
@@ -20,13 +22,13 @@ constexpr double speech_height = 320;
 /// The tail takes up one side of the art, so the body lies this far to the other.
 constexpr double body_offset = 9;
 constexpr double bubble_snap = 0.05;
-constexpr double text_scale = 0.95;
-constexpr double text_width = 0.85 * speech_width;
+constexpr double text_scale = 0.9;
+constexpr double text_wrap = 0.9 * speech_width;
+/// The text stands a little above the bubble's middle, over the tap prompt.
+constexpr double text_lift = 10 + padding;
 constexpr double text_height = 256;
-constexpr double prompt_room = 44;
 constexpr double prompt_y = 100;
-constexpr double prompt_scale = 0.6;
-constexpr Colour colour_prompt{23, 116, 176};
+constexpr double prompt_scale = 0.7;
 constexpr int prompt_fade_frames = frames(0.5);
 
 } // namespace
@@ -111,20 +113,21 @@ void Speaker::draw_bubble(Canvas& canvas) const {
 }
 
 void Speaker::draw_speech(Canvas& canvas, Vec2 centre, double growth) const {
-    const double kept_free = tap_to_continue ? prompt_room * growth : 0;
-    const Rect text_area =
-        Rect::centred(centre - Vec2{0, kept_free / 2}, text_width * growth, text_height * growth - kept_free);
-    draw_text_box(canvas, speech, text_area, font::bunker_status,
+    // Only a text too long for the bubble is set smaller; with the prompt it has to end above that.
+    const Vec2 text_centre = centre - Vec2{0, text_lift};
+    const double room = tap_to_continue ? 2 * (prompt_y + text_lift) - padding : text_height;
+    const Rect text_area = Rect::centred(text_centre, text_wrap * text_scale * growth, room * growth);
+    draw_text_box(canvas, speech, text_area, font::bunker_big,
                   {.scale = text_scale * growth, .colour = black, .alpha = growth});
 
     const double prompt_alpha = 1 - static_cast<double>(prompt_countdown.remaining()) / prompt_fade_frames;
     if (!tap_to_continue || current != Phase::speaking || prompt_alpha <= 0) return;
     canvas.text(lang("ui_tap_to_continue"), centre + Vec2{0, prompt_y}, font::bunker_header,
                 {.valign = VAlign::top,
-                 .scale = prompt_scale,
-                 .colour = colour_prompt,
-                 .alpha = prompt_alpha,
-                 .max_width = text_width});
+                 .scale = prompt_scale * growth,
+                 .colour = black,
+                 .alpha = std::min(1.0, prompt_alpha) * growth,
+                 .max_width = text_wrap});
 }
 
 } // namespace garrison

@@ -16,8 +16,8 @@ constexpr double title_shadow_alpha = 0.6;
 
 } // namespace
 
-TitledPanel::TitledPanel(double y, std::string title_text, int slide_frames)
-    : SlidingPanel(y, sprite::settings_bg, {.length = slide_frames}), title_text(std::move(title_text)) {}
+TitledPanel::TitledPanel(double y, std::string title_text, const SlideStyle& style)
+    : SlidingPanel(y, sprite::settings_bg, style), title_text(std::move(title_text)) {}
 
 Rect TitledPanel::title_band() const { return {content_box().left, content_box().top, content_w, band_height}; }
 

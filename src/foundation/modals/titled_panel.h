@@ -13,7 +13,7 @@ public:
     static constexpr double content_h = 920;
 
 protected:
-    TitledPanel(double y, std::string title_text, int slide_frames);
+    TitledPanel(double y, std::string title_text, const SlideStyle& style);
 
     void draw_panel(Canvas& canvas) const override;
 

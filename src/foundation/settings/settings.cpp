@@ -33,7 +33,7 @@ std::string date_time_text(DateTime moment) {
 } // namespace
 
 Settings::Settings()
-    : TitledPanel(modal_y(), lang("view_settings"), slide_frames),
+    : TitledPanel(modal_y(), lang("view_settings"), {.length = slide_frames, .veil_fades = false}),
       time_started(lang("ui_world_saving_since") + ":#" +
                    date_time_text(io_time(Section::time, "first_start", now()))) {
     const Rect content = content_box();

@@ -8,7 +8,10 @@ namespace garrison {
 /// Hands out the "|"-separated fields of one line from left to right. A field that is missing reads as empty or 0.
 class RowReader {
 public:
-    explicit RowReader(std::string_view line) : fields(string_split(line, '|')) {}
+    explicit RowReader(std::string_view line) : line(line), fields(string_split(line, '|')) {}
+
+    /// The line as the file holds it.
+    const std::string& whole_line() const { return line; }
 
     std::string text();
     double number();
@@ -30,6 +33,7 @@ public:
     bool broken() const { return rejected || fields.empty(); }
 
 private:
+    std::string line;
     std::vector<std::string> fields;
     std::size_t next = 0;
     bool rejected = false;

@@ -27,6 +27,11 @@ std::string with_current_booster_names(std::string name) {
     return replace_first(replace_first(std::move(name), "shot_power", "shoot"), "wall", "bunker");
 }
 
+/// The same for an achievement's type, where only the wall that ends a word was renamed.
+std::string with_current_achievement_names(std::string type) {
+    return replace_first(replace_first(std::move(type), "shot_power", "shoot"), "_wall", "_bunker");
+}
+
 /// Two columns: a kind or "null", and a grade.
 std::optional<BoosterId> read_booster_reward(RowReader& line) {
     const std::optional<BoosterKind> kind = parse<BoosterKind>(with_current_booster_names(line.text()));
@@ -144,17 +149,20 @@ BoosterRow read_booster(RowReader& line) {
 
 AchievementRow read_achievement(RowReader& line) {
     return {.id = std::max(1, line.whole()),
-            .type = line.word<AchievementType>(),
+            .type = line.required(parse<AchievementType>(with_current_achievement_names(line.text()))),
             .amount = line.skip().number(),
             .reward_coins = line.whole(),
             .reward_premium = line.whole(),
             .reward_booster = read_booster_reward(line)};
 }
 
+enum class Report { when_read, always };
+
 template <class Row>
-Table<Row> load(std::string_view file, Row (*read_row)(RowReader&), std::string_view title) {
+Table<Row> load(std::string_view file, Row (*read_row)(RowReader&), std::string_view title,
+                Report report = Report::when_read) {
     Table<Row> table = read_table(file, read_row);
-    if (!table.empty()) _log("Loaded ", title);
+    if (!table.empty() || report == Report::always) _log("Loaded ", title);
     return table;
 }
 
@@ -189,7 +197,7 @@ void load_balancing() {
     _log("Load Balancing...");
     const DateTime load_start = now();
     globals_of<LoaderBalancing>() = {
-        .battle_unit_upgrades = load("bal_upgrades_player.txt", read_unit_upgrade, "Unit Properties"),
+        .battle_unit_upgrades = load("bal_upgrades_player.txt", read_unit_upgrade, "Unit Properties", Report::always),
         .alien_properties = load("bal_upgrades_alien.txt", read_alien_properties, "Alien Properties"),
         .alien_waves = load("bal_waves_alien.txt", read_alien_wave, "Alien Waves"),
         .emitter_properties = load("bal_units_player.txt", read_emitter_properties, "Emitter Properties"),

@@ -4,21 +4,14 @@
 #include "foundation/saves/io.h"
 #include "foundation/tables/tables.h"
 
-#include <algorithm>
-
 namespace garrison {
 namespace {
 
-template <class Row>
-Row or_blank(const Row* row, UnitName unit) {
-    if (!row) _log("unit_properties: no row for ", spelling(unit));
-    return row ? *row : Row{};
-}
-
 BattleUnitUpgradeRow current_upgrade(UnitName unit) {
     using Row = BattleUnitUpgradeRow;
-    return or_blank(tables().battle_unit_upgrades.find(&Row::unit_name, unit, &Row::upgrade_level, unit_level(unit)),
-                    unit);
+    const Row* row = tables().battle_unit_upgrades.find(&Row::unit_name, unit, &Row::upgrade_level, unit_level(unit));
+    if (!row) _log("couldn't find unit ", spelling(unit), " with upgrade level ", unit_level(unit));
+    return row ? *row : Row{};
 }
 
 const ProductionRow* production_row(UnitName unit) {
@@ -30,7 +23,9 @@ const ProductionRow* production_row(UnitName unit) {
 int unit_level(UnitName unit) { return io_int(Section::research, unit); }
 
 double unit_speed(UnitName unit) {
-    return or_blank(tables().emitter_properties.find(&EmitterPropertiesRow::unit_name, unit), unit).unit_speed;
+    const EmitterPropertiesRow* row = tables().emitter_properties.find(&EmitterPropertiesRow::unit_name, unit);
+    if (!row) _log("couldn't find unit speed for unit ", spelling(unit));
+    return row ? row->unit_speed : 0;
 }
 
 double unit_force(UnitName unit) { return current_upgrade(unit).unit_damage_force; }
@@ -46,12 +41,6 @@ bool unit_enabled(UnitName unit) {
 int unit_sell_price(UnitName unit) {
     const ProductionRow* row = production_row(unit);
     return row ? row->item_price_sell : 0;
-}
-
-void unit_sell(UnitName unit, int amount) {
-    const double sold = std::max(0, std::min(amount, io_int(Section::storage, unit)));
-    io_add(Section::user, "coins", sold * unit_sell_price(unit));
-    io_add(Section::storage, unit, -sold);
 }
 
 } // namespace garrison

@@ -16,7 +16,5 @@ double unit_health(UnitName unit);
 bool unit_enabled(UnitName unit);
 /// Coins for one.
 int unit_sell_price(UnitName unit);
-/// Sells up to `amount` out of storage.
-void unit_sell(UnitName unit, int amount);
 
 } // namespace garrison

@@ -1,6 +1,7 @@
 #include "progression/quests/quest.h"
 
 #include "art/progression.h"
+#include "engine/log.h"
 #include "foundation/layout.h"
 #include "foundation/tables/row_reader.h"
 #include "foundation/text/conversions.h"
@@ -13,6 +14,7 @@ constexpr int solved_frame = 0;
 constexpr int open_frame = 1;
 
 QuestRow read_quest(RowReader& line) {
+    _log(line.whole_line());
     QuestRow row;
     row.id = line.whole();
     row.task_id = line.text();

@@ -13,6 +13,7 @@
 #include "dialogs/jobs/btn_level_perform.h"
 #include "dialogs/jobs/officer_picker.h"
 #include "dialogs/jobs/production_dialog.h"
+#include "engine/log.h"
 #include "floors/bunker_level.h"
 #include "floors/buttons/btn_bunker_harvest.h"
 #include "floors/buttons/bunker_level_add.h"
@@ -212,6 +213,12 @@ bool speak_until_tapped(double y) {
     return true;
 }
 
+bool see_result() {
+    speak_until_tapped(on_result);
+    _log("performed 22");
+    return true;
+}
+
 /// A paused battle counts as not ready, so that no guide stands in front of its menu.
 bool screen_is_ready(TutorialStep step) {
     if (step <= TutorialStep::open_map) return globals().initialized_bunker;
@@ -246,7 +253,7 @@ bool set_up_step(TutorialStep step) {
     case TutorialStep::learn_battle_currency: return speak_until_tapped(on_battle_bar);
     case TutorialStep::deploy_units: return deploy_units();
     case TutorialStep::win_battle: globals().tutorial_step_enabled = true; return true;
-    case TutorialStep::see_result: return speak_until_tapped(on_result);
+    case TutorialStep::see_result: return see_result();
     case TutorialStep::none:
     case TutorialStep::finish: break;
     }

@@ -6,6 +6,7 @@
 #include "campaign/battle/field/fight_bullet_tower.h"
 #include "campaign/battle/field/fight_lane.h"
 #include "campaign/battle/fight_stats.h"
+#include "engine/log.h"
 #include "foundation/sound/sound.h"
 
 #include <utility>
@@ -105,6 +106,7 @@ void FightBunkerTower::on_draw(Canvas& canvas) const {
 
 FightBunkerTower* create_tower(Battle& battle, TowerSlot slot, UnitName rocket) {
     const std::optional<FightingProperties> properties = fighting_properties(FightParty::player, rocket);
+    if (!properties) _log("create_tower: found no unit_map for the tower with id(", spelling(rocket), ")!");
     return properties ? &create<FightBunkerTower>(battle, slot, rocket, *properties) : nullptr;
 }
 

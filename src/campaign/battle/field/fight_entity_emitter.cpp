@@ -7,6 +7,7 @@
 #include "campaign/battle/field/fight_bunker.h"
 #include "campaign/battle/field/fight_lane.h"
 #include "campaign/battle/field/fight_loki.h"
+#include "engine/log.h"
 #include "foundation/tables/unit_properties.h"
 
 #include <algorithm>
@@ -47,7 +48,11 @@ bool FightEntityEmitter::deploy() {
 
 void FightEntityEmitter::fight_entity_emitter_modify(UnitName new_name) {
     const std::optional<WaveProperties> found = wave_properties(child_party, new_name);
-    if (!found) return;
+    if (!found) {
+        _log("fight_entity_emitter_modify: unable to modifiy emitter ", spelling(new_name), " at level ",
+             unit_level(new_name), " for party ", spelling(child_party));
+        return;
+    }
     name = new_name;
     properties = *found;
     if (child_party == FightParty::player) my_spawn_amount = battle->spawn[name];
@@ -77,7 +82,9 @@ bool FightEntityEmitter::tutorial_allows_wave() const {
 void FightEntityEmitter::spawn_wave() {
     has_spawned = true;
     const bool own = child_party == FightParty::player;
-    if (const std::optional<FightingProperties> unit = fighting_properties(child_party, name)) {
+    if (const std::optional<FightingProperties> unit = fighting_properties(child_party, name); !unit) {
+        _log("create_entity: found no fitting map for ", spelling(child_party), " entity");
+    } else {
         const int amount = my_spawn_amount + (own ? battle->boosters().spawn_add() : 0);
         for (int rank = 0; rank < amount; ++rank) {
             const double lead = battlefield::bunker_height / 2 - rank * rank_spacing;
@@ -111,6 +118,8 @@ void FightEntityEmitter::sabotage_alien_bunker() const {
 
 FightEntityEmitter* create_entity_emitter(Battle& battle, double x, FightParty party, UnitName name) {
     const std::optional<WaveProperties> properties = wave_properties(party, name);
+    if (!properties)
+        _log("create_entity_emiiter: couldn't find emitter ", spelling(name), " for party ", spelling(party));
     return properties ? &create<FightEntityEmitter>(battle, x, party, name, *properties) : nullptr;
 }
 
