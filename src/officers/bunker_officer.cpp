@@ -84,6 +84,11 @@ void BunkerOfficer::arrive() {
     officer_animation_state_init(State::create);
 }
 
+void BunkerOfficer::stand_aside() {
+    visible = false;
+    officer_animation_state_init(State::breath);
+}
+
 bool BunkerOfficer::press_rule(bool /*family_allows*/) const {
     const GameGlobals& state = globals();
     if (!can_be_dismissed() || is_learning || popup_open() || ui_hit_element()) return false;
@@ -133,7 +138,7 @@ void BunkerOfficer::on_begin_step() {
 
 void BunkerOfficer::on_end_step() {
     const BunkerLevel* floor = my_floor();
-    visible = floor ? floor->visible : globals().current_view == BunkerView::floors;
+    visible = floor ? floor->visible : !is_teacher() && globals().current_view == BunkerView::floors;
     // The lift has moved since this frame began.
     if (animation_state != State::stay_in_lift) return;
     if (const BunkerLift* lift = transporting_lift()) y = std::max(walkway_y, lift->y + feet_y);

@@ -1,6 +1,8 @@
 #include "dialog_test.h"
 #include "dialogs/living/resident_details.h"
 #include "dialogs/living/resident_row.h"
+#include "floors/slots/training.h"
+#include "foundation/text/lang.h"
 #include "officers/places.h"
 #include "officers/staff.h"
 
@@ -83,6 +85,48 @@ TEST_F(LivingDialog, LeadsBackToTheWorkSlotItWasOpenedFromOnlyThatOnce) {
     open(home());
     close();
     EXPECT_EQ(globals().current_view, BunkerView::floors);
+}
+
+TEST_F(LivingDialog, FromAWorkSlotTheWorkersRowOpensUnfoldedAndInSight) {
+    for (int bed = 0; bed < 3; ++bed) add_officer(OfficerArea::food, home());
+    const BunkerOfficer& worker = add_worker(add_floor(tank_floor), 0);
+    globals().officer_to_extend = worker.name;
+    open(home());
+    run_seconds(1);
+    for (const BunkerLivingOfficer& row : all<BunkerLivingOfficer>())
+        EXPECT_EQ(row.is_extended(), row.my_officer == &worker);
+    const Rect window = the<RowList>().art_box();
+    EXPECT_GE(row_of(worker).box().top, window.top);
+    EXPECT_LE(the<BunkerLivingOfficerButtonsPanel>().box().bottom(), window.bottom() + 1);
+
+    close();
+    open(home());
+    EXPECT_FALSE(row_of(worker).is_extended()) << "only when opened from the slot";
+}
+
+TEST_F(LivingDialog, AwayFromHomeARowEndsInTheColourOfTheFloorAndAWorkSlotShowsItsIcon) {
+    BunkerLevel& factory = add_floor(tank_floor);
+    BunkerLevel& academy = add_floor(weapen_floor);
+    level_add_teacher(academy, 0, OfficerArea::weapen);
+    const struct {
+        const BunkerOfficer& officer;
+        std::optional<FloorCategory> strip;
+        bool icon;
+    } cases[] = {{add_officer(OfficerArea::tank, home()), {}, false},
+                 {add_worker(factory, 0), FloorCategory::production, true},
+                 {add_officer(OfficerArea::tank, factory), FloorCategory::production, false},
+                 {add_officer(OfficerArea::ship, academy), FloorCategory::education, false}};
+    open(home());
+    for (const auto& [officer, strip, icon] : cases) {
+        EXPECT_EQ(row_of(officer).strip_category(), strip) << officer.name;
+        EXPECT_EQ(row_of(officer).shows_work_icon(), icon) << officer.name;
+    }
+}
+
+TEST_F(LivingDialog, AFreeBedShowsNothingButItsDivider) {
+    add_officer(OfficerArea::tank, home());
+    open(home());
+    EXPECT_THAT(texts(), testing::Not(testing::Contains(lang("ui_free_place"))));
 }
 
 } // namespace
