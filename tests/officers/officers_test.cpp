@@ -188,6 +188,31 @@ TEST_F(Officers, ATeacherWithoutAFloorIsKeptOutOfSight) {
     EXPECT_TRUE(saved_file("officers.dat").contains(teacher));
 }
 
+TEST_F(Officers, ANewOfficerMakesTanksUntilTheBunkerHasMoreThanThreeFloors) {
+    io_set(Section::general, "officer_counter", 7);
+    const BunkerOfficer& first = officer_create();
+    EXPECT_EQ(first.name, "officer_7");
+    EXPECT_EQ(first.area, OfficerArea::tank);
+
+    add_floor(food_floor);
+    EXPECT_EQ(officer_create().area, OfficerArea::food) << "the only work floor";
+    EXPECT_EQ(stats_get("officers"), 2);
+    EXPECT_EQ(stats_get("supply"), 1);
+}
+
+TEST_F(Officers, EachKindOfWorkFloorHasItsOwnFrameOfOfficerIcons) {
+    const std::map<BuildingIdentifier, int> frames{{espionage_floor, 0},  {research_floor_4, 1}, {research_floor_3, 2},
+                                                   {research_floor_2, 3}, {research_floor_1, 4}, {fighter_floor, 5},
+                                                   {tank_floor, 6},       {ship_floor, 7},       {rocket_floor, 8},
+                                                   {water_floor, 9},      {energy_floor, 10},    {oxygen_floor, 11},
+                                                   {food_floor, 12}};
+    for (const BuildingIdentifier kind : every<BuildingIdentifier>) {
+        const auto frame = frames.find(kind);
+        EXPECT_EQ(ui_officer_get_icon_index(kind), frame == frames.end() ? std::nullopt : std::optional(frame->second))
+            << spelling(kind);
+    }
+}
+
 TEST_F(Officers, SuitOnlyTheirOwnFloors) {
     const struct {
         OfficerArea area;
