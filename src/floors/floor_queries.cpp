@@ -1,5 +1,6 @@
 #include "floors/floor_queries.h"
 
+#include "engine/log.h"
 #include "floors/bunker_level.h"
 #include "floors/economy.h"
 #include "floors/floor_stack.h"
@@ -35,6 +36,16 @@ std::optional<int> level_get_build_time(BuildingIdentifier identifier, int copy)
 int level_get_coins_finish(BuildingIdentifier identifier) {
     const FloorRow* row = tables().floors.find(&FloorRow::building_identifier, identifier);
     return row ? row->building_coins_finish : 0;
+}
+
+std::optional<double> level_get_xp_finish(BuildingIdentifier identifier) {
+    constexpr double xp_min = 0;
+    const FloorPriceRow* row = tables().floor_prices.find(&FloorPriceRow::building_identifier, identifier);
+    if (!row) {
+        _log("level_get_xp_finish: couldn't find balancing map for identifier ", spelling(identifier));
+        return std::nullopt;
+    }
+    return xp_min * row->building_time / 60;
 }
 
 std::optional<int> level_get_level_available(BuildingIdentifier identifier) {
