@@ -289,10 +289,12 @@ void officer_display_init(BunkerOfficer& officer) {
 
 void officer_draw_name(Canvas& canvas, const OfficerRecord& officer, Vec2 centre) {
     constexpr double text_scale = 0.9;
+    constexpr double corner_radius = 16;
+    constexpr double label_alpha = 0.5;
     const Font& font = font::bunker_small;
     const std::string name = officer_find_name(officer);
-    const Rect label = Rect::centred(centre, font.width(name) * text_scale + 2 * padding, font.size + padding);
-    canvas.rounded_rect(label, label.height / 2, white, 0.85);
+    const Rect label = Rect::centred(centre, font.width(name) * text_scale + 2 * padding, font.size + 2 * padding);
+    canvas.rounded_rect(label, corner_radius, white, label_alpha);
     canvas.text(name, centre, font, {.scale = text_scale, .colour = black});
 }
 
