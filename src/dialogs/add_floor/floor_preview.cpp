@@ -16,6 +16,8 @@ constexpr double frame_width = 4;
 constexpr double mark_scale = 1.25;
 constexpr double mark_offset = 90;
 constexpr double shadow_alpha = 0.75;
+/// Lightens the category's colour, so that the icon stands out from a room of the same colour.
+constexpr double mark_lightening = 0.4;
 constexpr std::array<Vec2, 2> shadow_offsets{Vec2{2, 3}, Vec2{4, 6}};
 
 } // namespace
@@ -35,7 +37,9 @@ void draw_worker_mark(Canvas& canvas, BuildingIdentifier kind, Rect preview) {
                       {.frame = *frame, .scale = scale, .tint = black, .alpha = shadow_alpha});
     }
     canvas.sprite(sprite::officer_kind_icons, centre,
-                  {.frame = *frame, .scale = scale, .tint = category_colour(floor_kind(kind).category)});
+                  {.frame = *frame,
+                   .scale = scale,
+                   .tint = mix(category_colour(floor_kind(kind).category), white, mark_lightening)});
 }
 
 } // namespace garrison
