@@ -126,7 +126,16 @@ TEST_F(LivingDialog, AwayFromHomeARowEndsInTheColourOfTheFloorAndAWorkSlotShowsI
 TEST_F(LivingDialog, AFreeBedShowsNothingButItsDivider) {
     add_officer(OfficerArea::tank, home());
     open(home());
-    EXPECT_THAT(texts(), testing::Not(testing::Contains(lang("ui_free_place"))));
+    const Rect bed = the_one<BunkerLivingOfficer>([](const auto& row) { return !row.my_officer; }).box();
+    const Vec2 corner = on_display({bed.left, bed.top});
+    const Rect shown = Rect{corner.x, corner.y, bed.width, bed.height}.grown(1);
+    std::vector<std::string> drawn;
+    for (const Drawn& item : player.layout()) {
+        const Rect& box = item.box;
+        if (shown.contains({box.left, box.top}) && shown.contains({box.right(), box.bottom()}))
+            drawn.push_back(item.name);
+    }
+    EXPECT_THAT(drawn, testing::ElementsAre("ui_row", "ui_divider"));
 }
 
 } // namespace
