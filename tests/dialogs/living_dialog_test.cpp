@@ -56,6 +56,15 @@ TEST_F(LivingDialog, AnIdleResidentIsDismissedAfterAQuestion) {
     EXPECT_EQ(globals().current_view, BunkerView::floors);
 }
 
+TEST_F(LivingDialog, TheResidentsBelowADismissedOneMoveUp) {
+    const Ref<BunkerOfficer> leaving = add_officer(OfficerArea::tank, home());
+    const BunkerOfficer& staying = add_officer(OfficerArea::food, home());
+    tap(*actions_of(*leaving).btn_right);
+    confirm();
+    EXPECT_EQ(level_get_officer_at(home(), 0), &staying);
+    EXPECT_EQ(level_find_first_free(home()), 1);
+}
+
 TEST_F(LivingDialog, AnOfficerAtWorkIsShownOrCalledButNotDismissed) {
     BunkerLevel& factory = add_floor(tank_floor);
     const BunkerOfficer& worker = add_worker(factory, 0);
