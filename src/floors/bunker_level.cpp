@@ -85,7 +85,7 @@ void BunkerLevel::tap() {
 
 void BunkerLevel::open_dialog() {
     caller() = *this;
-    if (kind().work == Work::training && level_is_empty(*this)) {
+    if (kind().work == Work::training && !level_has_students(*this)) {
         show_level(my_floor_number);
         show_hint(level_panel_y(*this), lang("hint_teacher_has_not_students"));
     } else {

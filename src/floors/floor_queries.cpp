@@ -39,6 +39,16 @@ int level_get_coins_finish(BuildingIdentifier identifier) {
     return row ? row->building_coins_finish : 0;
 }
 
+std::optional<double> level_get_xp_finish(BuildingIdentifier identifier) {
+    constexpr double xp_min = 0;
+    const FloorPriceRow* row = tables().floor_prices.find(&FloorPriceRow::building_identifier, identifier);
+    if (!row) {
+        _log("level_get_xp_finish: couldn't find balancing map for identifier ", spelling(identifier));
+        return std::nullopt;
+    }
+    return xp_min * row->building_time / 60;
+}
+
 std::optional<int> level_get_level_available(BuildingIdentifier identifier) {
     const FloorPriceRow* row = tables().floor_prices.find(&FloorPriceRow::building_identifier, identifier);
     if (!row) _log("level_get_available: couldn't find map for building_identifier: ", spelling(identifier));

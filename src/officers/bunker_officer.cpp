@@ -84,6 +84,11 @@ void BunkerOfficer::arrive() {
     officer_animation_state_init(State::create);
 }
 
+void BunkerOfficer::stand_aside() {
+    visible = false;
+    officer_animation_state_init(State::breath);
+}
+
 bool BunkerOfficer::press_rule(bool /*family_allows*/) const {
     const GameGlobals& state = globals();
     if (!can_be_dismissed() || is_learning || popup_open() || ui_hit_element()) return false;
@@ -133,7 +138,7 @@ void BunkerOfficer::on_begin_step() {
 
 void BunkerOfficer::on_end_step() {
     const BunkerLevel* floor = my_floor();
-    visible = floor ? floor->visible : globals().current_view == BunkerView::floors;
+    visible = floor ? floor->visible : !is_teacher() && globals().current_view == BunkerView::floors;
     // The lift has moved since this frame began.
     if (animation_state != State::stay_in_lift) return;
     if (const BunkerLift* lift = transporting_lift()) y = std::max(walkway_y, lift->y + feet_y);
@@ -284,10 +289,12 @@ void officer_display_init(BunkerOfficer& officer) {
 
 void officer_draw_name(Canvas& canvas, const OfficerRecord& officer, Vec2 centre) {
     constexpr double text_scale = 0.9;
+    constexpr double corner_radius = 16;
+    constexpr double label_alpha = 0.5;
     const Font& font = font::bunker_small;
     const std::string name = officer_find_name(officer);
-    const Rect label = Rect::centred(centre, font.width(name) * text_scale + 2 * padding, font.size + padding);
-    canvas.rounded_rect(label, label.height / 2, white, 0.85);
+    const Rect label = Rect::centred(centre, font.width(name) * text_scale + 2 * padding, font.size + 2 * padding);
+    canvas.rounded_rect(label, corner_radius, white, label_alpha);
     canvas.text(name, centre, font, {.scale = text_scale, .colour = black});
 }
 

@@ -24,6 +24,11 @@ public:
     void stand_on(const BunkerLevel& floor);
     /// Lets it walk in from the edge of the screen as the new arrival.
     void arrive();
+    /// Lets it idle out of sight: a teacher whose floor is gone.
+    void stand_aside();
+
+    /// The angle of its work icons, which turn a degree a frame.
+    double icon_rotation = 0;
 
 private:
     friend void officer_select(BunkerOfficer& officer);
@@ -59,7 +64,6 @@ private:
     double move_to_x = 0;
     bool left_to_right = false;
     int wait = 0; ///< Frames left to idle.
-    double icon_rotation = 0;
 };
 
 /// Calls an officer to the lift, or sends it back if it was called already. Nothing while it is busy or another is

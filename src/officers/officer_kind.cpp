@@ -60,6 +60,26 @@ std::optional<OfficerArea> area_working_on(BuildingIdentifier floor) {
     return std::nullopt;
 }
 
+std::optional<int> ui_officer_get_icon_index(BuildingIdentifier floor) {
+    using enum BuildingIdentifier;
+    switch (floor) {
+    case espionage_floor: return 0;
+    case research_floor_4: return 1;
+    case research_floor_3: return 2;
+    case research_floor_2: return 3;
+    case research_floor_1: return 4;
+    case fighter_floor: return 5;
+    case tank_floor: return 6;
+    case ship_floor: return 7;
+    case rocket_floor: return 8;
+    case water_floor: return 9;
+    case energy_floor: return 10;
+    case oxygen_floor: return 11;
+    case food_floor: return 12;
+    default: return std::nullopt;
+    }
+}
+
 std::string officer_title(OfficerArea area) {
     switch (occupation_of(area)) {
     case OfficerOccupation::production: return lang(string_append("production_", area));

@@ -55,6 +55,10 @@ std::optional<BuildingIdentifier> work_floor_of(OfficerArea area);
 /// Who works on a kind of floor.
 std::optional<OfficerArea> area_working_on(BuildingIdentifier floor);
 
+/// The frame of `sprite::officer_kind_icons` that shows who works on a kind of floor; none for homes, the lobby,
+/// the storage and the training floor.
+std::optional<int> ui_officer_get_icon_index(BuildingIdentifier floor);
+
 /// What players call an officer of an area; empty for a teacher.
 std::string officer_title(OfficerArea area);
 

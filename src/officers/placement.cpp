@@ -39,6 +39,11 @@ void check_job(OfficerRecord& officer, const BunkerLevel& floor) {
         officer.assigned_to_slot.reset();
 }
 
+/// A homeless officer who was saved in the lift takes the lobby's place from whoever held it.
+void take_lobby(BunkerLevel& lobby, const OfficerRecord& officer) {
+    if (!lobby.officers.empty() && !level_contains_officer(lobby, officer)) lobby.officers.front() = officer.name;
+}
+
 /// Where it stood; from the lift it goes home, or to the lobby when it has no home.
 BunkerLevel* floor_to_stand_on(const OfficerRecord& officer) {
     BunkerLevel* floor = level_find(officer.current_floor);
@@ -46,31 +51,52 @@ BunkerLevel* floor_to_stand_on(const OfficerRecord& officer) {
         floor && floor->building_category() != FloorCategory::appartement && keep_place(*floor, officer);
     if (may_stay) return floor;
     floor = level_find(officer.has_home() ? officer.living_floor : lobby_floor);
-    if (floor) keep_place(*floor, officer);
+    if (!floor) return nullptr;
+    if (!officer.has_home() && officer.current_floor == no_floor) {
+        take_lobby(*floor, officer);
+    } else {
+        keep_place(*floor, officer);
+    }
     return floor;
 }
 
+/// Teachers stay with their floor, and wait out of sight when it is gone.
+void place_teacher(BunkerOfficer& teacher) {
+    teacher.living_floor = teacher.old_floor = teacher.current_floor;
+    teacher.assigned_to_slot = 0;
+    if (const BunkerLevel* floor = teacher.my_floor()) {
+        teacher.stand_on(*floor);
+    } else {
+        teacher.stand_aside();
+    }
+}
+
 void place(BunkerOfficer& officer) {
-    if (officer.is_newcomer() && !officer.is_teacher() && !officer.is_dismissed) {
+    if (officer.is_dismissed) {
+        officer_destroy(officer);
+    } else if (officer.is_teacher()) {
+        place_teacher(officer);
+    } else if (officer.is_newcomer()) {
         check_job(officer, *levels().front());
         officer.arrive();
-        return;
+    } else {
+        check_home(officer);
+        const BunkerLevel* floor = floor_to_stand_on(officer);
+        if (!floor) {
+            officer_destroy(officer);
+            return;
+        }
+        officer.old_floor = officer.current_floor = floor->my_floor_number;
+        check_job(officer, *floor);
+        officer.stand_on(*floor);
     }
-    if (!officer.is_teacher()) check_home(officer);
-    const BunkerLevel* floor = officer.is_teacher() ? officer.my_floor() : floor_to_stand_on(officer);
-    if (!floor || officer.is_dismissed) {
-        officer_destroy(officer);
-        return;
-    }
-    officer.old_floor = officer.current_floor = floor->my_floor_number;
-    if (!officer.is_teacher()) check_job(officer, *floor);
-    officer.stand_on(*floor);
 }
 
 } // namespace
 
 void officers_assign_to_levels() {
-    // A copy, since placing destroys those who were dismissed.
+    // In the order of the officers file, which lists them by name as text, officer_10 before officer_2: where two
+    // claim the lobby or both walk in anew, the later one wins. A copy, since placing destroys the dismissed.
     const auto officers = staff().all_officers;
     for (const auto& [name, officer] : officers) place(*officer);
     for (const Ref<BunkerLevel>& floor : levels()) {

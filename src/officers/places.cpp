@@ -142,6 +142,12 @@ std::vector<std::string> officer_find_jobless_in_level(const BunkerLevel& floor,
 
 bool level_is_empty(const BunkerLevel& floor) { return std::ranges::all_of(floor.officers, &std::string::empty); }
 
+bool level_has_students(const BunkerLevel& floor) {
+    return std::ranges::any_of(level_officers(floor), [&floor](const BunkerOfficer* officer) {
+        return !officer->is_teacher() && officer != officer_active() && officer->current_floor == floor.my_floor_number;
+    });
+}
+
 bool level_is_full(const BunkerLevel& floor, const OfficerRecord* officer) {
     return !level_find_first_free(floor) && !(officer && level_contains_officer(floor, *officer));
 }

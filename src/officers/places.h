@@ -38,6 +38,8 @@ std::vector<BunkerOfficer*> level_officers_at_slot(const BunkerLevel& floor, int
 std::vector<std::string> officer_find_jobless_in_level(const BunkerLevel& floor, int slot);
 
 bool level_is_empty(const BunkerLevel& floor);
+/// Whether one of its officers, not a teacher, stands on it and has not been called to the lift.
+bool level_has_students(const BunkerLevel& floor);
 /// Whether every place is taken, by others than `officer`.
 bool level_is_full(const BunkerLevel& floor, const OfficerRecord* officer = nullptr);
 /// A living floor under construction counts as full.

@@ -124,6 +124,18 @@ TEST_F(EducationDialog, APupilCalledToTheLiftHasNoRow) {
     EXPECT_EQ(the<BtnLevelEducationOfficer>().my_officer, &other);
 }
 
+TEST_F(EducationDialog, APupilCalledToTheLiftLeavesNobodyToTeach) {
+    officer_select(*pupil);
+    academy().open_dialog();
+    EXPECT_EQ(the<Hint>().content, lang("hint_teacher_has_not_students"));
+    EXPECT_EQ(globals().current_view, BunkerView::floors);
+    confirm();
+
+    officer_select(*pupil);
+    academy().open_dialog();
+    EXPECT_EQ(globals().current_view, BunkerView::education);
+}
+
 TEST_F(EducationDialog, TheLastTickedTeacherIsHiredOnce) {
     open(academy());
     hire({0, 2});

@@ -11,12 +11,14 @@
 #include "floors/supplies.h"
 #include "foundation/modals/info.h"
 #include "foundation/modals/popup.h"
+#include "foundation/text/durations.h"
 
 namespace garrison {
 namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 class Jobs : public DialogTest {
 protected:
@@ -139,6 +141,16 @@ TEST_F(Jobs, AnAgentsDialogStaysOpenShortOfPremiumAndATrainedOneIsNoCandidate) {
     close();
     carry(agent, floor);
     EXPECT_TRUE(slot_candidates(floor).empty());
+}
+
+TEST_F(Jobs, AnIdleAgentsLineShowsItsLengthWhileAFactorysWaitsForItsWorkers) {
+    open(add_floor(espionage_floor));
+    EXPECT_EQ(std::ranges::count(texts(), time_(100)), 3);
+    EXPECT_THAT(texts(), Not(Contains("-")));
+
+    close();
+    open(add_floor(tank_floor));
+    EXPECT_THAT(texts(), Contains("-"));
 }
 
 TEST_F(Jobs, AnEmptySupplyStopsTanksButNeitherRocketsNorSupplies) {

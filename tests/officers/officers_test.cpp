@@ -25,6 +25,22 @@ protected:
     }
 
     static BunkerLevel& home() { return *level_find(home_floor); }
+
+    /// Closes the game, changes the saved officers and starts it again.
+    void tamper_officers(const std::function<void(ValueMap&)>& change) {
+        quit();
+        ValueMap file = saved_file("officers.dat");
+        change(file);
+        machine.saves->write("officers.dat", std::move(file));
+        machine.saves->commit();
+        reopen();
+    }
+
+    /// A new officer named officer_ and this number.
+    static BunkerOfficer& numbered(int number, OfficerArea area) {
+        io_set(Section::general, "officer_counter", number);
+        return officer_create_custom(area);
+    }
 };
 
 TEST_F(Officers, ArriveMoveInGoToWorkAndPayRent) {
@@ -140,6 +156,61 @@ TEST_F(Officers, ThoseSavedOnTheWayAreFoundAgain) {
     call_to_lift(*officer_find(newcomer));
     reopen();
     EXPECT_EQ(level_get_officer_at(*level_find(lobby_floor), 0), officer_find(newcomer));
+}
+
+// The file lists officer_10 before officer_2, and the later one in it has the last word.
+TEST_F(Officers, HomelessRidersOfTheLiftTakeTheLobbyInTheOrderOfTheFile) {
+    const std::string resident = add_officer(OfficerArea::food, *level_find(lobby_floor)).name;
+    numbered(2, OfficerArea::tank);
+    numbered(10, OfficerArea::ship);
+    tamper_officers([](ValueMap& officers) {
+        for (const char* name : {"officer_2", "officer_10"}) {
+            ValueMap& rider = *officers[name].map();
+            rider["current_floor"] = rider["living_floor"] = no_floor;
+            rider["old_floor"] = home_floor;
+            rider["animation_state"] = "stay_in_lift";
+        }
+    });
+    const BunkerLevel& lobby = *level_find(lobby_floor);
+    EXPECT_EQ(level_get_officer_at(lobby, 0), officer_find("officer_2"));
+    for (const std::string& name : {resident, std::string("officer_10"), std::string("officer_2")}) {
+        ASSERT_TRUE(officer_find(name)) << name;
+        EXPECT_EQ(officer_find(name)->current_floor, lobby_floor) << name;
+    }
+}
+
+TEST_F(Officers, ATeacherWithoutAFloorIsKeptOutOfSight) {
+    const std::string teacher = officer_create_custom(OfficerArea::weapen).name;
+    reopen();
+    ASSERT_TRUE(officer_find(teacher));
+    EXPECT_FALSE(officer_find(teacher)->visible);
+    quit();
+    EXPECT_TRUE(saved_file("officers.dat").contains(teacher));
+}
+
+TEST_F(Officers, ANewOfficerMakesTanksUntilTheBunkerHasMoreThanThreeFloors) {
+    io_set(Section::general, "officer_counter", 7);
+    const BunkerOfficer& first = officer_create();
+    EXPECT_EQ(first.name, "officer_7");
+    EXPECT_EQ(first.area, OfficerArea::tank);
+
+    add_floor(food_floor);
+    EXPECT_EQ(officer_create().area, OfficerArea::food) << "the only work floor";
+    EXPECT_EQ(stats_get("officers"), 2);
+    EXPECT_EQ(stats_get("supply"), 1);
+}
+
+TEST_F(Officers, EachKindOfWorkFloorHasItsOwnFrameOfOfficerIcons) {
+    const std::map<BuildingIdentifier, int> frames{{espionage_floor, 0},  {research_floor_4, 1}, {research_floor_3, 2},
+                                                   {research_floor_2, 3}, {research_floor_1, 4}, {fighter_floor, 5},
+                                                   {tank_floor, 6},       {ship_floor, 7},       {rocket_floor, 8},
+                                                   {water_floor, 9},      {energy_floor, 10},    {oxygen_floor, 11},
+                                                   {food_floor, 12}};
+    for (const BuildingIdentifier kind : every<BuildingIdentifier>) {
+        const auto frame = frames.find(kind);
+        EXPECT_EQ(ui_officer_get_icon_index(kind), frame == frames.end() ? std::nullopt : std::optional(frame->second))
+            << spelling(kind);
+    }
 }
 
 TEST_F(Officers, SuitOnlyTheirOwnFloors) {

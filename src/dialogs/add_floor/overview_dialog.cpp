@@ -24,16 +24,6 @@ constexpr std::array<double, 4> shake_stops{0, -48, 48, 0};
 constexpr int shake_leg = frames(0.1);
 constexpr int shake_length = shake_leg * (shake_stops.size() - 1);
 
-Colour name_colour(FloorCategory category) {
-    switch (category) {
-    case FloorCategory::supply: return {255, 92, 84};
-    case FloorCategory::production: return {0, 255, 126};
-    case FloorCategory::research: return {0, 192, 255};
-    case FloorCategory::education: return {255, 144, 0};
-    default: return {255, 234, 0};
-    }
-}
-
 } // namespace
 
 void InitBunkerLevelAddOverview::build_dialog() {
@@ -77,7 +67,7 @@ void BtnLevelOverview::draw_content(Canvas& canvas) const {
     canvas.sprite(sprite::floor_categories, at(symbol_centre + shake), {.frame = category_frame(level_type)});
     canvas.text(category_name(level_type), at(name_left + shake), font::bunker_category,
                 {.halign = HAlign::left,
-                 .colour = name_colour(level_type),
+                 .colour = category_colour(level_type),
                  .max_width = preview.left - name_left.x - 2 * padding,
                  .shadow = 2});
     draw_floor_preview(canvas, buildable_kinds(level_type).front(), picture);

@@ -12,6 +12,8 @@ namespace garrison {
 class BtnLevelParent : public ListRow {
 public:
     bool available() const { return available_txt.empty(); }
+    /// The category whose colour it ends in; none for a plain divider.
+    std::optional<FloorCategory> strip_category() const { return category; }
 
 protected:
     /// Without a category it ends in a plain divider.

@@ -19,8 +19,7 @@ constexpr Vec2 occupation_line{text_left, 86};
 constexpr Vec2 level_line{text_left, 132};
 constexpr Rect level_bar{text_left, 152, text_width, 28};
 constexpr Vec2 work_mark{portrait.left + 22, portrait.top + 22};
-constexpr double free_place_alpha = 0.3;
-constexpr int person_glyph = 27;
+constexpr double work_mark_scale = 0.75;
 
 } // namespace
 
@@ -32,7 +31,7 @@ Vec2 OfficerRow::toggle_place() const {
 }
 
 void OfficerRow::draw_content(Canvas& canvas) const {
-    if (!my_officer) return draw_free_place(canvas);
+    if (!my_officer) return; // A free place is its divider alone.
     const BunkerOfficer& officer = *my_officer;
     draw_portrait(canvas, officer.skeleton, at(portrait));
     draw_work_mark(canvas, officer);
@@ -45,17 +44,15 @@ void OfficerRow::draw_content(Canvas& canvas) const {
     draw_progress_bar(canvas, at(level_bar), static_cast<double>(level) / officer_get_level_max(officer.occupation()));
 }
 
-void OfficerRow::draw_free_place(Canvas& canvas) const {
-    canvas.sprite_stretched(sprite::ui_storage_icon, at(portrait), {.alpha = free_place_alpha});
-    canvas.sprite(sprite::ui_glyphs, at(portrait).centre(), {.frame = person_glyph, .alpha = free_place_alpha});
-    draw_row_note(canvas, lang("ui_free_place"), at(Vec2{text_left, portrait.centre().y}), text_width);
+bool OfficerRow::shows_work_icon() const {
+    return my_officer && my_officer->assigned_to_slot && my_officer->current_floor != no_floor &&
+           my_officer->current_floor != my_officer->living_floor;
 }
 
 void OfficerRow::draw_work_mark(Canvas& canvas, const BunkerOfficer& officer) const {
-    if (!officer.assigned_to_slot && !officer.is_learning) return;
-    constexpr double degrees_per_ms = -0.18;
+    if (!shows_work_icon()) return;
     canvas.sprite(sprite::officer_progress, at(work_mark),
-                  {.angle = officer.is_busy() ? running_ms() * degrees_per_ms : 0});
+                  {.scale = work_mark_scale, .angle = officer.is_busy() ? officer.icon_rotation : 0});
 }
 
 void draw_portrait(Canvas& canvas, const Skeleton& figure, Rect area) {

@@ -13,6 +13,9 @@ public:
     const Ref<BunkerOfficer> my_officer;
     Ref<BtnExtend> btn_extend;
 
+    /// Whether its portrait bears the work icon: the officer serves a work slot away from home.
+    bool shows_work_icon() const;
+
 protected:
     OfficerRow(Ref<BunkerOfficer> officer, std::optional<FloorCategory> category);
 
@@ -21,7 +24,6 @@ protected:
 
 private:
     void draw_content(Canvas& canvas) const final;
-    void draw_free_place(Canvas& canvas) const;
     void draw_work_mark(Canvas& canvas, const BunkerOfficer& officer) const;
 };
 

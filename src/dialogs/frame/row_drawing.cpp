@@ -34,6 +34,16 @@ int category_frame(FloorCategory category) {
     }
 }
 
+Colour category_colour(FloorCategory category) {
+    switch (category) {
+    case FloorCategory::supply: return {255, 92, 84};
+    case FloorCategory::production: return {0, 255, 126};
+    case FloorCategory::research: return {0, 192, 255};
+    case FloorCategory::education: return {255, 144, 0};
+    default: return {255, 234, 0};
+    }
+}
+
 void draw_row_title(Canvas& canvas, std::string_view title, Vec2 left, double max_width) {
     canvas.text(title, left, font::bunker_big,
                 {.halign = HAlign::left, .scale = title_scale, .max_width = max_width, .shadow = 2});

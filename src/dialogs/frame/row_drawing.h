@@ -21,6 +21,8 @@ inline constexpr int health = 0, force = 1, speed = 2;
 
 /// A category's frame of `sprite::ui_category_strip` and `sprite::floor_categories`.
 int category_frame(FloorCategory category);
+/// The colour in which a category's name is written and its icons are tinted.
+Colour category_colour(FloorCategory category);
 
 void draw_row_title(Canvas& canvas, std::string_view title, Vec2 left, double max_width);
 /// A small, muted line.

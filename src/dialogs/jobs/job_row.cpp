@@ -51,7 +51,8 @@ double JobRow::shown_time() const {
 
 std::string JobRow::time_text() const {
     if (state() == SlotState::ready) return lang("ui_ready");
-    const bool unknown = state() == SlotState::idle && !slot_is_staffed(floor(), offer.slot);
+    const bool unknown =
+        state() == SlotState::idle && floor().kind().work != Work::espionage && !slot_is_staffed(floor(), offer.slot);
     return unknown ? "-" : time_(shown_time());
 }
 

@@ -57,7 +57,8 @@ private:
     Vec2 place_position(int place) const;
     Vec2 perform_position() const;
     Vec2 sign_centre() const override;
-    /// A dash while nobody works here, since the time depends on who does.
+    /// A dash while nobody works here, since the time depends on who does. An agent's training takes as long
+    /// whoever sits in it.
     std::string time_text() const;
     Vec2 in_common_part(Vec2 offset) const { return at(offset + Vec2{0, top}); }
 

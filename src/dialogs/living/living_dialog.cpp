@@ -27,7 +27,15 @@ void InitBunkerLevelLiving::close_dialog() {
 void InitBunkerLevelLiving::build_dialog() {
     add_header<BunkerUiLivingHeader>(numbered_floor_name());
     add_list(content_area()).blocks_drag = bunker_clicked_living_ui;
-    for (const std::string& name : floor().officers) add_row<BunkerLivingOfficer>(officer_find(name));
+    for (const std::string& name : floor().officers) {
+        auto& row = add_row<BunkerLivingOfficer>(officer_find(name));
+        if (row.my_officer && name == officer_to_extend && !std::exchange(extended_officer, true)) extend(row);
+    }
+}
+
+void InitBunkerLevelLiving::extend(BunkerLivingOfficer& row) {
+    row.toggle();
+    list->scroll_to(row);
 }
 
 } // namespace garrison

@@ -1,6 +1,7 @@
 #include "dialogs/living/resident_row.h"
 
 #include "dialogs/living/resident_details.h"
+#include "floors/bunker_level.h"
 #include "officers/bunker_officer.h"
 
 namespace garrison {
@@ -22,16 +23,11 @@ private:
     ListRow& row;
 };
 
+/// The category of the floor on which the resident stands while it is away from home.
 std::optional<FloorCategory> away_category(const BunkerOfficer* officer) {
-    if (!officer || officer->current_floor == no_floor || officer->current_floor == officer->living_floor) return {};
-    switch (officer->occupation()) {
-    case OfficerOccupation::production: return FloorCategory::production;
-    case OfficerOccupation::supply: return FloorCategory::supply;
-    case OfficerOccupation::research: return FloorCategory::research;
-    case OfficerOccupation::espionage:
-    case OfficerOccupation::education: break;
-    }
-    return FloorCategory::education;
+    if (!officer || officer->current_floor == officer->living_floor) return {};
+    const BunkerLevel* floor = officer->my_floor();
+    return floor ? std::optional(floor->building_category()) : std::nullopt;
 }
 
 } // namespace

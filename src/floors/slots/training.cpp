@@ -68,6 +68,15 @@ int education_coins_finish(std::string_view name, int level) {
     return row ? row->coins_finish : 0;
 }
 
+std::optional<int> education_xp(std::string_view name, int level) {
+    const bool unit_course =
+        std::ranges::any_of(every<UnitType>, [name](UnitType type) { return name.starts_with(spelling(type)); });
+    const EducationRow* row =
+        unit_course ? education_row(name, level) : tables().education.find(&EducationRow::education_name, name);
+    if (!row) _log("education_xp: couldn't find balancing map for education ", name, " at level ", level);
+    return std::nullopt;
+}
+
 BunkerOfficer* level_fill_course(BunkerLevel& floor, int slot, int education_id) {
     const EducationRow* row = education_row(education_id);
     BunkerOfficer* officer = level_get_officer_at(floor, slot - 1);

@@ -31,6 +31,9 @@ const EducationRow* education_get_map(const OfficerRecord& officer, int course);
 
 /// The premium that finishes a whole course at once; 0 when the table lacks it.
 int education_coins_finish(std::string_view name, int level);
+/// The experience that a course gives: a unit's course at that level, any other at any level. Education rows carry no
+/// harvest_xp, so there is none. Nothing calls it.
+std::optional<int> education_xp(std::string_view name, int level);
 
 /// Puts a course into a slot of a training or espionage floor and returns the officer who takes it. Null when refused.
 BunkerOfficer* level_fill_course(BunkerLevel& floor, int slot, int education_id);
