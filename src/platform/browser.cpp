@@ -5,12 +5,11 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstring>
 #include <vector>
-
-extern char** environ;
 
 namespace garrison {
 namespace {
