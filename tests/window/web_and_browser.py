@@ -29,7 +29,7 @@ import zlib
 from pathlib import Path
 
 PATIENCE = 1.0  # seconds that the game waits for an advert
-LATE = 0.5  # more than that, allowed for a loaded machine's frames
+LATE = 1.0  # more than that, allowed for a loaded machine's frames; a request's own time-out is ten seconds
 QUIT_LIMIT = 3.0  # seconds from SIGTERM to the end of the process
 START_LIMIT = 60  # seconds until the advert is asked for
 ADVERT_COLOUR = (255, 0, 255)
@@ -41,6 +41,7 @@ PIXELS_PER_UNIT = 800 / 1280
 START_SIGN = (480, 1046)
 WELCOME_LINKS = [((240, 1233), "imprint"), ((480, 1233), "terms"), ((720, 1233), "mprivacy")]
 RATING_YES = (427, 974)  # once the prompt has walked in
+RATING_YES_PLATE = (357, 974)  # green, left of the caption
 
 
 def png(width, height, colour):
@@ -149,8 +150,8 @@ class Case:
         self.name, self.site, self.shown, self.reason, self.link = name, site, shown, reason, link
 
 
-def window_pixel(window):
-    """The colour at the middle of the window, read back from the X server."""
+def window_pixel(window, point=None):
+    """The colour at a point in logical units, by default the middle of the window, read back from the X server."""
     xlib = ctypes.cdll.LoadLibrary("libX11.so.6")
     xlib.XOpenDisplay.restype = ctypes.c_void_p
     xlib.XGetImage.restype = ctypes.c_void_p
@@ -160,12 +161,18 @@ def window_pixel(window):
     xlib.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
     xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
     width, height = (int(word) for word in xdotool("getwindowgeometry", "--shell", window)[3:5])
+    left, top = (round(units * PIXELS_PER_UNIT) for units in point) if point else (width // 2, height // 2)
     display = xlib.XOpenDisplay(None)
     z_pixmap, all_planes = 2, ctypes.c_ulong(-1).value
-    image = xlib.XGetImage(display, int(window), width // 2, height // 2, 1, 1, all_planes, z_pixmap)
+    image = xlib.XGetImage(display, int(window), left, top, 1, 1, all_planes, z_pixmap)
     pixel = xlib.XGetPixel(image, 0, 0) if image else 0
     xlib.XCloseDisplay(display)
     return pixel >> 16 & 255, pixel >> 8 & 255, pixel & 255
+
+
+def is_green(colour):
+    red, green, blue = colour
+    return green > red + 60 and green > blue + 60
 
 
 def xdotool(*words):
@@ -310,7 +317,10 @@ def follow_links(programs, folder, opener_calls, review_page, handed_over):
         game.click(window, START_SIGN)
         game.wait_for("tutorial_step = 1", START_LIMIT)
         xdotool("key", "--window", window, "Up")
-        time.sleep(3)  # the prompt walks in and its bubble grows
+        # The prompt walks in and its bubble grows; its buttons answer where they are once it stands.
+        deadline = time.monotonic() + 20
+        while not is_green(window_pixel(window, RATING_YES_PLATE)) and time.monotonic() < deadline:
+            time.sleep(0.1)
         game.click(window, RATING_YES)
         wait_for_calls(opener_calls, len(WELCOME_LINKS) + handed_over, 10 if handed_over else 0.5)
     finally:
