@@ -110,7 +110,7 @@ TEST_F(WebTest, AnAnswerThatNeverEndsIsCancelledWhenTheWebCloses) {
         web.get(silent.url, [&answered](const WebAnswer<std::string>&) { answered = true; });
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         web.deliver_answers();
-    } // Would wait for an hour if closing did not wake the transfer.
+    } // Would wait for an hour if closing did not end the transfer.
     EXPECT_FALSE(answered);
 }
 
