@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 // What the game needs of the machine it runs on. src/platform has a real and a headless version of each.
 
@@ -97,13 +98,23 @@ public:
     virtual void resume_all() = 0;
 };
 
-/// Only http and https addresses are fetched or opened. An answer is empty when the request failed.
+/// What a request to the web brought: its content, or why there is none.
+template <class Content>
+struct WebAnswer {
+    static WebAnswer failed(std::string why) { return {std::nullopt, std::move(why)}; }
+
+    std::optional<Content> content;
+    std::string failure; ///< In a few words, for the log. Empty when the content came.
+};
+
+/// Only http and https addresses are fetched or opened.
 class Web : public Service {
 public:
     virtual bool connected() const = 0;
-    virtual void get(const std::string& url, std::function<void(std::optional<std::string>)> answer) = 0;
+    virtual void get(const std::string& url, std::function<void(WebAnswer<std::string>)> answer) = 0;
     /// The picture's area is its size in pixels, from its top left corner. It lasts until the next one is loaded.
-    virtual void load_picture(const std::string& url, std::function<void(std::optional<Image>)> answer) = 0;
+    virtual void load_picture(const std::string& url, std::function<void(WebAnswer<Image>)> answer) = 0;
+    /// Hands the address to the system's browser, unless it is no http or https address.
     virtual void open_link(const std::string& url) = 0;
     /// Empty unless the text is a JSON object. Truth values read as 1 and 0; nulls are left out.
     virtual std::optional<ValueMap> decode_json(std::string_view text) const = 0;

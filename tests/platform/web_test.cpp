@@ -4,7 +4,7 @@
 #include "platform/web/web_formats.h"
 
 #include <arpa/inet.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <unistd.h>
 
 #include <thread>
@@ -79,25 +79,50 @@ protected:
 TEST_F(WebTest, FetchesAPageAndFollowsARedirect) {
     const LoopbackServer page(response("hello"));
     const LoopbackServer redirect(response("", "302 Found\r\nLocation: " + page.url));
-    EXPECT_EQ(await(&Web::get, redirect.url), "hello");
+    const WebAnswer<std::string> answer = await(&Web::get, redirect.url);
+    EXPECT_EQ(answer.content, "hello");
+    EXPECT_EQ(answer.failure, "");
 }
 
-TEST_F(WebTest, FailsOnErrorsOversizedAndSlowAnswersAndLocalFiles) {
-    for (const std::string& bad : {response("gone", "404 Not Found"), response(std::string(101, 'x')),
-                                   response("", "302 Found\r\nLocation: file:///dev/null")}) {
-        EXPECT_EQ(await(&Web::get, LoopbackServer(bad).url), std::nullopt) << bad;
+TEST_F(WebTest, FailsOnErrorsOversizedAndSlowAnswersAndLocalFilesAndSaysWhy) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {response("gone", "404 Not Found"), "answered 404"},
+        {response(std::string(101, 'x')), "larger than 100 bytes"},
+        {response("", "302 Found\r\nLocation: file:///dev/null"), "file"},
+        {response("", "302 Found\r\nLocation: ftp://127.0.0.1/a"), "ftp"}};
+    for (const auto& [bad, why] : cases) {
+        const LoopbackServer server(bad);
+        const WebAnswer<std::string> answer = await(&Web::get, server.url);
+        EXPECT_EQ(answer.content, std::nullopt) << bad;
+        EXPECT_THAT(answer.failure, testing::AllOf(testing::HasSubstr(why), testing::EndsWith(server.url))) << bad;
     }
-    EXPECT_EQ(await(&Web::get, LoopbackServer("").url, {.time = std::chrono::milliseconds(50)}), std::nullopt);
-    EXPECT_EQ(await(&Web::get, "file:///dev/null"), std::nullopt);
+    const LoopbackServer silent("");
+    EXPECT_THAT(await(&Web::get, silent.url, {.time = std::chrono::milliseconds(50)}).failure,
+                testing::HasSubstr("timed out"));
+    EXPECT_THAT(await(&Web::get, "file:///dev/null").failure, testing::HasSubstr("no http or https address"));
+}
+
+TEST_F(WebTest, AnAnswerThatNeverEndsIsCancelledWhenTheWebCloses) {
+    const LoopbackServer silent("");
+    bool answered = false;
+    {
+        CurlWeb web([](const Bitmap&) { return 7; }, {.time = std::chrono::hours(1)});
+        web.get(silent.url, [&answered](const WebAnswer<std::string>&) { answered = true; });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        web.deliver_answers();
+    } // Would wait for an hour if closing did not end the transfer.
+    EXPECT_FALSE(answered);
 }
 
 TEST_F(WebTest, LoadsOnlySoundPicturesOfModerateSize) {
     for (const std::string& bad : {png(65, 1), png(1, 65), png(8, 8).substr(0, 40), std::string("\xff\xd8\xff")}) {
-        EXPECT_FALSE(await(&Web::load_picture, LoopbackServer(response(bad)).url));
+        const WebAnswer<Image> answer = await(&Web::load_picture, LoopbackServer(response(bad)).url);
+        EXPECT_FALSE(answer.content);
+        EXPECT_THAT(answer.failure, testing::HasSubstr("no PNG or JPEG of at most 64 pixels a side"));
     }
     EXPECT_FALSE(uploaded);
 
-    const std::optional<Image> picture = await(&Web::load_picture, LoopbackServer(response(png(64, 3))).url);
+    const std::optional<Image> picture = await(&Web::load_picture, LoopbackServer(response(png(64, 3))).url).content;
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->texture, 7);
     EXPECT_EQ(picture->area, (Rect{0, 0, 64, 3}));
@@ -105,9 +130,11 @@ TEST_F(WebTest, LoadsOnlySoundPicturesOfModerateSize) {
 }
 
 TEST(WebFormats, OnlyHttpAddressesCount) {
-    EXPECT_TRUE(is_web_address("https://example.org/de/apps?a=1"));
-    for (const char* bad :
-         {"", "http://", "http:///etc", "file:///etc", "--help", "ftp://a", "http://a b", "http://a\n"}) {
+    for (const char* good : {"https://example.org/de/apps?a=1", "http://a/?q=x y 'z' \"w\";$(id)`id`"}) {
+        EXPECT_TRUE(is_web_address(good)) << good;
+    }
+    for (const char* bad : {"", "http://", "http:///etc", "file:///etc", "--help", "ftp://a", "http://a b",
+                            "http://a\n", "https://a/\tb", "http:// a/", "http://?a"}) {
         EXPECT_FALSE(is_web_address(bad)) << bad;
     }
 }

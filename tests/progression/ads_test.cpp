@@ -52,6 +52,7 @@ protected:
         start_in_bunker();
         machine.web.requests.clear();
         machine.web.opened_links.clear();
+        machine.log.lines.clear();
         room_transition(TransitionName::ads);
         run_frames();
     }
@@ -63,17 +64,21 @@ TEST_F(HouseAd, ShowsAndLinksOnlyWhatAGoodAnswerDeliversInTime) {
         int latency_frames;
         State shown;
         std::string link;
+        std::string told; ///< The one line of the log that says what shows, and why.
     };
     const std::string good = R"({"error":false,"link_img":"http://ads.test/a.png","link_url":"https://shop.test"})";
     const std::string own_page = "http://maker.test/en/apps";
+    const std::string late = "house ad: showing the poster, as no advert came within a second";
+    const std::string none = "house ad: showing the poster, as the service offers no advert";
     const std::vector<Case> cases{
-        {good, 1, State::downloaded, "https://shop.test"},
-        {good, 40, State::fallback, "https://shop.test"},
-        {good, 70, State::fallback, own_page},
-        {R"({"error":true,"link_img":"http://ads.test/a.png"})", 1, State::fallback, own_page},
-        {"<html>", 1, State::fallback, own_page},
-        {R"({"link_img":"http://ads.test/refused-as-oversized.png"})", 1, State::fallback, own_page},
-        {R"({"link_img":"file:///etc/a.png","link_url":"file:///bin/sh"})", 1, State::fallback, own_page}};
+        {good, 1, State::downloaded, "https://shop.test", "house ad: showing the advert, 90 x 160 pixels"},
+        {good, 40, State::fallback, "https://shop.test", late},
+        {good, 70, State::fallback, own_page, late},
+        {R"({"error":true,"link_img":"http://ads.test/a.png"})", 1, State::fallback, own_page, none},
+        {"<html>", 1, State::fallback, own_page, none},
+        {R"({"link_img":"http://ads.test/refused-as-oversized.png"})", 1, State::fallback, own_page,
+         late + "; the picture did not load: not found"},
+        {R"({"link_img":"file:///etc/a.png","link_url":"file:///bin/sh"})", 1, State::fallback, own_page, none}};
     for (const Case& test : cases) {
         SCOPED_TRACE(test.answer + " after " + std::to_string(test.latency_frames));
         machine.web.pages["http://ads.test/ads"] = test.answer;
@@ -85,6 +90,8 @@ TEST_F(HouseAd, ShowsAndLinksOnlyWhatAGoodAnswerDeliversInTime) {
         EXPECT_EQ(the<HouseAdPicture>().state(), test.shown);
         EXPECT_THAT(machine.web.opened_links, ElementsAre(test.link));
         EXPECT_THAT(machine.web.requests, testing::Each(testing::StartsWith("http://")));
+        EXPECT_THAT(machine.log.lines, testing::Contains(testing::StartsWith("house ad: showing")).Times(1));
+        EXPECT_TRUE(machine.log.mentions(test.told));
     }
 }
 

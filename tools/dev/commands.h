@@ -28,6 +28,11 @@ struct TourOptions {
     std::string only; ///< Takes just the legs whose name contains this.
 };
 
+struct WindowCommand {
+    std::string transition; ///< Taken once the game has loaded.
+    std::string trust;      ///< A file of certificate authorities for the web, in place of the system's.
+};
+
 struct MonkeyOptions {
     int frames = 200'000;
     std::string spoil; ///< "saves", "tables" or nothing.
@@ -38,6 +43,7 @@ struct MonkeyOptions {
 // One function and one file for each command. The result is the exit code.
 
 int run_drive(const WorkshopOptions& options);
+int run_window(const WorkshopOptions& options, const WindowCommand& command);
 int run_bench(const WorkshopOptions& options);
 int run_check_data(const WorkshopOptions& options);
 int run_campaign(const WorkshopOptions& options, const CampaignOptions& campaign);

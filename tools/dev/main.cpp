@@ -4,7 +4,7 @@
 
 int main(int argc, char** argv) {
     using namespace garrison;
-    CLI::App command_line("Deep Garrison's workshop: the game without a window");
+    CLI::App command_line("Deep Garrison's workshop: the game without a window, and in one for tests");
     command_line.require_subcommand(1)->fallthrough();
 
     WorkshopOptions options;
@@ -21,6 +21,16 @@ int main(int argc, char** argv) {
     add_command("check-data", run_check_data, "Names file and line of every fault in the tables, maps and texts");
     add_command("bench", run_bench, "Measures frames and memory against their budgets; use the release build")
         ->add_flag("--window", options.with_window, "Also measure the window and the launch, which needs a display");
+
+    WindowCommand window;
+    CLI::App* window_command = add_command(
+        "window", [&window](const auto& shared) { return run_window(shared, window); },
+        "Plays the real game in its window, on the real clock, web and browser, with fresh saves unless --save-dir");
+    window_command->add_option("--transition", window.transition, "Takes this transition once the game has loaded")
+        ->type_name("NAME");
+    window_command->add_option("--trust", window.trust, "Trusts the certificate authorities in this file alone")
+        ->type_name("PEM")
+        ->check(CLI::ExistingFile);
 
     CampaignOptions campaign;
     CLI::App* campaign_command = add_command(

@@ -7,23 +7,25 @@
 namespace garrison {
 
 template <class Content>
-std::optional<Content> ScriptedWeb::request(const std::map<std::string, Content>& site, const std::string& url) {
-    if (!is_web_address(url)) return std::nullopt;
+WebAnswer<Content> ScriptedWeb::request(const std::map<std::string, Content>& site, const std::string& url) {
+    if (!is_web_address(url)) return WebAnswer<Content>::failed("no web address");
     requests.push_back(url);
+    if (!online) return WebAnswer<Content>::failed("offline");
     const auto found = site.find(url.substr(0, url.find('?')));
-    if (!online || found == site.end()) return std::nullopt;
-    return found->second;
+    if (found == site.end()) return WebAnswer<Content>::failed("not found");
+    return {found->second, {}};
 }
 
-void ScriptedWeb::get(const std::string& url, std::function<void(std::optional<std::string>)> answer) {
+void ScriptedWeb::get(const std::string& url, std::function<void(WebAnswer<std::string>)> answer) {
     pending.push_back({latency_frames, [answer = std::move(answer), body = request(pages, url)] { answer(body); }});
 }
 
-void ScriptedWeb::load_picture(const std::string& url, std::function<void(std::optional<Image>)> answer) {
-    std::optional<Image> picture;
-    if (const std::optional<Vec2> size = request(pictures, url)) {
-        const Rect whole{0, 0, size->x, size->y};
-        picture = Image{picture_texture, whole, whole};
+void ScriptedWeb::load_picture(const std::string& url, std::function<void(WebAnswer<Image>)> answer) {
+    const WebAnswer<Vec2> size = request(pictures, url);
+    WebAnswer<Image> picture = WebAnswer<Image>::failed(size.failure);
+    if (size.content) {
+        const Rect whole{0, 0, size.content->x, size.content->y};
+        picture.content = Image{picture_texture, whole, whole};
     }
     pending.push_back({latency_frames, [answer = std::move(answer), picture] { answer(picture); }});
 }

@@ -10,8 +10,8 @@ public:
     explicit ScriptedWeb(TextureId picture_texture) : picture_texture(picture_texture) {}
 
     bool connected() const override { return online; }
-    void get(const std::string& url, std::function<void(std::optional<std::string>)> answer) override;
-    void load_picture(const std::string& url, std::function<void(std::optional<Image>)> answer) override;
+    void get(const std::string& url, std::function<void(WebAnswer<std::string>)> answer) override;
+    void load_picture(const std::string& url, std::function<void(WebAnswer<Image>)> answer) override;
     void open_link(const std::string& url) override;
     std::optional<ValueMap> decode_json(std::string_view text) const override;
     void deliver_answers() override;
@@ -34,7 +34,7 @@ private:
     };
 
     template <class Content>
-    std::optional<Content> request(const std::map<std::string, Content>& site, const std::string& url);
+    WebAnswer<Content> request(const std::map<std::string, Content>& site, const std::string& url);
 
     TextureId picture_texture;
     std::vector<Pending> pending;

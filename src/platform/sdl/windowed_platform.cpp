@@ -28,9 +28,10 @@ struct WindowedPlatform::Services {
     explicit Services(const WindowedOptions& options)
         : log(options.verbose), data({options.data_folder}), saves(std::make_unique<Directory>(options.save_folder)),
           window(options.title, options.device), renderer(window.native(), window.logical_size()),
-          audio(options.sound_folder), web([this, id = options.atlas_pages](const Bitmap& picture) {
-              return renderer.upload(id, picture) ? std::optional(id) : std::nullopt;
-          }),
+          audio(options.sound_folder),
+          web([this, id = options.atlas_pages](
+                  const Bitmap& picture) { return renderer.upload(id, picture) ? std::optional(id) : std::nullopt; },
+              {}, options.web_authorities),
           ads(options.device, options.clip_art) {}
 
     SystemClock clock;

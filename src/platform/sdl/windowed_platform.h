@@ -18,6 +18,8 @@ struct WindowedOptions {
     int atlas_pages = 0;
     bool verbose = false;
     ClipArt clip_art;
+    /// A file of certificate authorities that the web trusts in place of the system's, for a test's own server.
+    std::string web_authorities;
 };
 
 /// The real machine: a window, sound, the disk and the web.

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "engine/platform.h"
+#include "platform/browser.h"
 #include "platform/render/bitmap.h"
 
 #include <atomic>
 #include <future>
 #include <list>
+#include <mutex>
+#include <set>
 
 namespace garrison {
 
@@ -16,18 +19,22 @@ struct WebLimits {
     int picture_side = 2048;
 };
 
-/// The real web. Each request runs on a thread of its own, and is answered on the game's.
+/// The real web. Each request runs on a thread of its own, and is answered on the game's. Certificates and host
+/// names are always checked.
 class CurlWeb final : public Web {
 public:
     /// Makes a downloaded picture the content of a texture. Empty when that fails.
     using Upload = std::function<std::optional<TextureId>(const Bitmap&)>;
 
-    explicit CurlWeb(Upload upload, WebLimits limits = {});
+    /// `authorities` names a file of the certificate authorities to trust in place of the system's. Only a test
+    /// names one, for a server of its own.
+    explicit CurlWeb(Upload upload, WebLimits limits = {}, std::string authorities = {});
+    /// Cancels the requests on their way, which takes no longer than their threads need to notice.
     ~CurlWeb() override;
 
     bool connected() const override;
-    void get(const std::string& url, std::function<void(std::optional<std::string>)> answer) override;
-    void load_picture(const std::string& url, std::function<void(std::optional<Image>)> answer) override;
+    void get(const std::string& url, std::function<void(WebAnswer<std::string>)> answer) override;
+    void load_picture(const std::string& url, std::function<void(WebAnswer<Image>)> answer) override;
     void open_link(const std::string& url) override;
     std::optional<ValueMap> decode_json(std::string_view text) const override;
     void deliver_answers() override;
@@ -36,12 +43,17 @@ private:
     /// What a finished request leaves for the game's thread to run.
     using Delivery = std::function<void()>;
 
-    std::optional<std::string> download(const std::string& url, std::size_t max_bytes) const;
-    std::optional<Image> to_image(const std::optional<Bitmap>& picture) const;
+    WebAnswer<std::string> download(const std::string& url, std::size_t max_bytes);
+    WebAnswer<Image> to_image(const WebAnswer<Bitmap>& picture) const;
 
     Upload upload;
     WebLimits limits;
+    std::string authorities;
+    Browser browser;
+
     std::atomic<bool> closing = false;
+    std::mutex waiting_guard;
+    std::set<void*> waiting; ///< The transfers that are waiting for the network now, so that closing can wake them.
     std::list<std::future<Delivery>> requests;
 };
 

@@ -32,10 +32,11 @@ Value to_value(const Json& json) {
 } // namespace
 
 bool is_web_address(std::string_view text) {
-    if (std::ranges::any_of(text, [](unsigned char c) { return c <= ' ' || c == 0x7f; })) return false;
+    if (std::ranges::any_of(text, [](unsigned char c) { return c < ' ' || c == 0x7f; })) return false;
     if (!text.starts_with("http://") && !text.starts_with("https://")) return false;
     const std::string_view rest = text.substr(text.find("//") + 2);
-    return !rest.empty() && rest.front() != '/';
+    const std::string_view host = rest.substr(0, rest.find_first_of("/?#"));
+    return !host.empty() && host.find(' ') == std::string_view::npos;
 }
 
 std::optional<ValueMap> decode_json_object(std::string_view text) {

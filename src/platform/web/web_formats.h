@@ -6,7 +6,8 @@
 
 namespace garrison {
 
-/// Whether the text is an http or https address with a host, and free of spaces and control characters.
+/// Whether the text is an http or https address with a host, and free of control characters. Spaces may stand
+/// only after the host, as a query written by hand has them.
 bool is_web_address(std::string_view text);
 
 /// Empty unless the text is a JSON object of moderate depth. Truth values read as 1 and 0; nulls are left out.

@@ -3,6 +3,7 @@
 #include "art/progression.h"
 #include "art/title.h"
 #include "art/ui.h"
+#include "engine/log.h"
 #include "engine/runtime.h"
 #include "foundation/tables/web_settings.h"
 #include "foundation/text/conversions.h"
@@ -57,8 +58,9 @@ HouseAdPicture::HouseAdPicture(Orientation orientation, const std::string& langu
     const std::string endpoint = web_setting("house_ad_endpoint");
     if (endpoint.empty()) return;
     patience.start(frame_rate);
-    platform().web.get(HouseAdRequest{language, orientation}.url(endpoint),
-                       CallbackWith<const std::optional<std::string>&>{this, &HouseAdPicture::on_answer});
+    const std::string url = HouseAdRequest{language, orientation}.url(endpoint);
+    _log("house ad: asking ", url);
+    platform().web.get(url, CallbackWith<const WebAnswer<std::string>&>{this, &HouseAdPicture::on_answer});
 }
 
 HouseAdPicture::State HouseAdPicture::state() const {
@@ -66,17 +68,36 @@ HouseAdPicture::State HouseAdPicture::state() const {
     return patience.running() ? State::waiting : State::fallback;
 }
 
-void HouseAdPicture::on_answer(const std::optional<std::string>& body) {
-    if (!body || state() != State::waiting) return;
-    const std::optional<HouseAdAnswer> answer = read_answer(*body);
+void HouseAdPicture::on_answer(const WebAnswer<std::string>& body) {
+    if (state() != State::waiting) return;
+    if (!body.content) {
+        trouble = "the request failed: " + body.failure;
+        return; // The second runs out all the same.
+    }
+    const std::optional<HouseAdAnswer> answer = read_answer(*body.content);
     if (answer && is_web_address(answer->link_url)) link_url = answer->link_url;
-    if (!answer || !is_web_address(answer->link_img)) return patience.stop();
+    if (!answer || !is_web_address(answer->link_img)) {
+        patience.stop();
+        return _log("house ad: showing the poster, as the service offers no advert");
+    }
     platform().web.load_picture(answer->link_img,
-                                CallbackWith<const std::optional<Image>&>{this, &HouseAdPicture::on_picture});
+                                CallbackWith<const WebAnswer<Image>&>{this, &HouseAdPicture::on_picture});
 }
 
-void HouseAdPicture::on_picture(const std::optional<Image>& picture) {
-    if (state() == State::waiting) downloaded = picture;
+void HouseAdPicture::on_picture(const WebAnswer<Image>& picture) {
+    if (state() != State::waiting) return;
+    if (!picture.content) {
+        trouble = "the picture did not load: " + picture.failure;
+        return;
+    }
+    downloaded = picture.content;
+    patience.stop();
+    _log("house ad: showing the advert, ", downloaded->area.width, " x ", downloaded->area.height, " pixels");
+}
+
+void HouseAdPicture::give_up() {
+    _log("house ad: showing the poster, as no advert came within a second",
+         trouble.empty() ? std::string() : "; " + trouble);
 }
 
 void HouseAdPicture::on_release_anywhere() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform.h"
 #include "progression/ads/house_ad_control.h"
 
 namespace garrison {
@@ -14,8 +15,10 @@ public:
     State state() const;
 
 private:
-    void on_answer(const std::optional<std::string>& body);
-    void on_picture(const std::optional<Image>& picture);
+    void on_answer(const WebAnswer<std::string>& body);
+    void on_picture(const WebAnswer<Image>& picture);
+    /// Says why the poster shows.
+    void give_up();
 
     void on_step() override { --rot; }
     void on_release_anywhere() override;
@@ -25,7 +28,8 @@ private:
     std::string link_url;
     std::optional<Image> downloaded;
     double rot = 0;
-    Alarm patience{this}; ///< Answers count only while it runs.
+    std::string trouble;                            ///< What went wrong so far, for the log.
+    Alarm patience{this, &HouseAdPicture::give_up}; ///< Answers count only while it runs.
 };
 
 } // namespace garrison
