@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         machine.device.os = OsKind::android;
         set_data_file("bal_achievements.txt", "1|win_battle|1|5|999|1|null|0\n2|win_battle|2|10|500|9|repair|2\n"
-                                              "3|win_battle|3|20|0|3|null|0\n4|win_battle|4|40|0|4|null|0\n"
+                                              "3|win_battle|3|20|0|3|null|0\n4|win_battle|4|40|0|44|null|0\n"
                                               "5|game_time|1|60|0|1|null|0\n9|population|1|2|0|7|null|0");
         start_in_bunker();
     }
@@ -97,6 +97,27 @@ TEST_F(Achievements, AClaimedRowBlocksTheOthersUntilItsNextTierReplacesIt) {
     EXPECT_EQ(count<Achievement>(), 3);
     tap(top_button);
     EXPECT_TRUE(achievement_is_solved(win_battle, 2));
+}
+
+TEST_F(Achievements, TheLastTierShowsItsRewardOnlyUntilItIsClaimed) {
+    const auto shown_rewards = [this] { return std::ranges::count(texts(), "44"); };
+    achievement_add(win_battle, 40);
+    for (const int id : {1, 2, 3}) claim(id);
+    room_transition(TransitionName::achievements);
+    run_seconds(2);
+    EXPECT_EQ(shown_rewards(), 1);
+
+    tap(the<BtnAchievementCollect>());
+    run_seconds(4);
+    EXPECT_TRUE(achievement_is_solved(win_battle, 4));
+    EXPECT_FALSE(the<BtnAchievementCollect>().enabled);
+    EXPECT_EQ(shown_rewards(), 0);
+
+    room_transition(TransitionName::back);
+    run_seconds(1);
+    room_transition(TransitionName::achievements);
+    run_seconds(2);
+    EXPECT_EQ(shown_rewards(), 0);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "dev/commands.h"
 #include "dev/tour/album.h"
 #include "dev/tour/legs.h"
+#include "dev/tour/state_legs.h"
 #include "foundation/text/strings.h"
 
 #include <nlohmann/json.hpp>
@@ -30,6 +31,9 @@ constexpr Leg legs[] = {{"first_steps", tour_first_steps},
                         {"shop", tour_shop},
                         {"level_up", tour_level_up},
                         {"adverts", tour_adverts},
+                        {"achievement_tiers", tour_achievement_tiers},
+                        {"longest_quests", tour_longest_quests},
+                        {"largest_balances", tour_largest_balances},
                         {"messages", tour_messages},
                         {"sprites", tour_sprites},
                         {"rigs", tour_rigs}};
