@@ -38,6 +38,7 @@ constexpr Leg legs[] = {{"first_steps", tour_first_steps},
                         {"longest_quests", tour_longest_quests},
                         {"largest_balances", tour_largest_balances},
                         {"messages", tour_messages},
+                        {"every_message", tour_every_message},
                         {"sprites", tour_sprites},
                         {"rigs", tour_rigs}};
 
