@@ -105,7 +105,7 @@ void tour_achievement_tiers(Visit& visit) {
             set_all_achievements(tier, reached);
             shown.merge(reward_kinds(achievement_current_tiers()));
             open_screen(visit, TransitionName::achievements);
-            visit.shot(string_append("achievements_tier_", tier, reached ? "_claimable" : "_open"));
+            if (reached || tier == 1) visit.shot(string_append("achievements_tier_", tier, reached ? "" : "_open"));
             walk_list(visit);
             visit.back();
         }
