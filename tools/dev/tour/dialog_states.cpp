@@ -24,12 +24,6 @@ namespace {
 /// Every kind of floor, with pupils in the classrooms.
 constexpr Staging every_floor{.level = max_player_level, .floors = 34, .officers = 70, .conquests = 60};
 
-void show_dialog(Visit& visit, BunkerLevel& floor) {
-    show_level(floor.my_floor_number);
-    floor.open_dialog();
-    visit.settle();
-}
-
 /// Opens the dialog of every floor that has one and passes through its rows. Shoots the first floor of each way
 /// of working.
 void walk_every_dialog(Visit& visit, const std::string& name) {
@@ -103,6 +97,18 @@ void sell_all(Visit& visit, BtnLevelStorage& row, bool shoot) {
 
 } // namespace
 
+void show_dialog(Visit& visit, BunkerLevel& floor) {
+    show_level(floor.my_floor_number);
+    floor.open_dialog();
+    visit.settle();
+}
+
+void show_dialog(Visit& visit, BuildingIdentifier kind) {
+    BunkerLevel* floor = level_find(kind);
+    if (!floor) throw std::runtime_error(string_append("the staged bunker has no ", kind));
+    show_dialog(visit, *floor);
+}
+
 void tour_row_limits(Visit& visit) {
     visit.stage(every_floor);
     finish_all_research();
@@ -119,8 +125,7 @@ void tour_row_limits(Visit& visit) {
 void tour_full_storage(Visit& visit) {
     visit.stage(mid_game);
     fill_storage();
-    BunkerLevel& storage = *level_find(BuildingIdentifier::storage);
-    show_dialog(visit, storage);
+    show_dialog(visit, BuildingIdentifier::storage);
     visit.shot("storage_full");
 
     bool first_sale = true;

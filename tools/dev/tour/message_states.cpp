@@ -68,16 +68,8 @@ std::string message_text(const std::string& key) {
     return lang(key, widest_amount);
 }
 
-void open_floor_of_kind(Visit& visit, BuildingIdentifier kind) {
-    BunkerLevel* floor = level_find(kind);
-    if (!floor) throw std::runtime_error(string_append("the staged bunker has no ", kind));
-    show_level(floor->my_floor_number);
-    floor->open_dialog();
-    visit.settle();
-}
-
 void open_teacher_hire(Visit& visit) {
-    open_floor_of_kind(visit, BuildingIdentifier::weapen_floor);
+    show_dialog(visit, BuildingIdentifier::weapen_floor);
     visit.tap("BtnLevelEducationPerform");
     visit.tap("BtnUpgrade");
 }
