@@ -27,6 +27,20 @@ Rect intersection(const Rect& a, const Rect& b) {
     return {left, top, std::min(a.right(), b.right()) - left, std::min(a.bottom(), b.bottom()) - top};
 }
 
+/// The smallest rectangle around both. An empty one adds nothing.
+Rect united(const Rect& a, const Rect& b) {
+    if (a.width <= 0 || a.height <= 0) return b;
+    if (b.width <= 0 || b.height <= 0) return a;
+    const double left = std::min(a.left, b.left);
+    const double top = std::min(a.top, b.top);
+    return {left, top, std::max(a.right(), b.right()) - left, std::max(a.bottom(), b.bottom()) - top};
+}
+
+Rect placed_bounds(const Transform& place, Rect area) {
+    const std::array<Vec2, 4> corners = corners_of(area);
+    return bounds_of(std::array{place(corners[0]), place(corners[1]), place(corners[2]), place(corners[3])});
+}
+
 Vec2 texel_at(const Image& image, Vec2 point) {
     return {image.texels.left + (point.x - image.area.left) * image.texels.width / image.area.width,
             image.texels.top + (point.y - image.area.top) * image.texels.height / image.area.height};
@@ -85,10 +99,26 @@ std::vector<Vec2> rounded_corners(Rect area, double radius) {
 Canvas::Canvas(DrawList& list, Rect view, int atlas_pages) : list(list), shown(view), atlas_pages(atlas_pages) {}
 
 void Canvas::sprite(const Sprite& sprite, Vec2 position, const Look& look) {
-    image(sprite.frame(look.frame), Transform::placed(position, look.scale, look.angle), look.tint, look.alpha);
+    const Image& picture = sprite.frame(look.frame);
+    const Transform place = Transform::placed(position, look.scale, look.angle);
+    if (list.record_layout && look.alpha > 0)
+        note(Drawn::Kind::sprite, sprite.name, placed_bounds(place, picture.area));
+    image(picture, place, look.tint, look.alpha);
 }
 
 void Canvas::sprite_part(const Sprite& sprite, Rect part, Vec2 top_left, const Look& look) {
+    if (list.record_layout && look.alpha > 0) {
+        const Vec2 corner = Vec2{part.left, part.top} - sprite.origin;
+        const Rect shown_part =
+            intersection({corner.x, corner.y, part.width, part.height}, sprite.frame(look.frame).area);
+        note(Drawn::Kind::sprite, sprite.name,
+             placed_bounds(Transform::placed(top_left, look.scale, look.angle) * Transform{.origin = corner * -1},
+                           shown_part));
+    }
+    draw_part(sprite, part, top_left, look);
+}
+
+void Canvas::draw_part(const Sprite& sprite, Rect part, Vec2 top_left, const Look& look) {
     const Vec2 corner = Vec2{part.left, part.top} - sprite.origin;
     image_part(sprite.frame(look.frame), {corner.x, corner.y, part.width, part.height},
                Transform::placed(top_left, look.scale, look.angle) * Transform{.origin = corner * -1}, look.tint,
@@ -105,17 +135,18 @@ void Canvas::nine_slice(const Sprite& sprite, Rect area, const Look& look, doubl
     const auto from_y = cuts(sprite.height, corner);
     const auto to_x = cuts(area.width, drawn_corner);
     const auto to_y = cuts(area.height, drawn_corner);
+    if (list.record_layout && look.alpha > 0) note(Drawn::Kind::sprite, sprite.name, area);
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
             const Rect part{from_x[column], from_y[row], from_x[column + 1] - from_x[column],
                             from_y[row + 1] - from_y[row]};
             const Vec2 size{to_x[column + 1] - to_x[column], to_y[row + 1] - to_y[row]};
             if (part.width <= 0 || part.height <= 0 || size.x <= 0 || size.y <= 0) continue;
-            sprite_part(sprite, part, {area.left + to_x[column], area.top + to_y[row]},
-                        {.frame = look.frame,
-                         .scale = {size.x / part.width, size.y / part.height},
-                         .tint = look.tint,
-                         .alpha = look.alpha});
+            draw_part(sprite, part, {area.left + to_x[column], area.top + to_y[row]},
+                      {.frame = look.frame,
+                       .scale = {size.x / part.width, size.y / part.height},
+                       .tint = look.tint,
+                       .alpha = look.alpha});
         }
     }
 }
@@ -124,6 +155,11 @@ void Canvas::sprite_fan(const Sprite& sprite, Vec2 position, std::span<const Vec
     const Image& picture = sprite.frame(look.frame);
     if (picture.area.width <= 0) return;
     const Transform place = Transform::placed(position, look.scale, look.angle);
+    if (list.record_layout && look.alpha > 0 && fan.size() > 2) {
+        std::vector<Vec2> points;
+        for (const Vec2 point : fan) points.push_back(place(point));
+        note(Drawn::Kind::sprite, sprite.name, intersection(bounds_of(points), placed_bounds(place, picture.area)));
+    }
     for (std::size_t i = 2; i < fan.size(); ++i) {
         // Beyond the picture's area lie its neighbours in the atlas.
         const std::vector<Vec2> shape = cut_to({fan[0], fan[i - 1], fan[i]}, picture.area);
@@ -162,19 +198,29 @@ void Canvas::text(std::string_view text, Vec2 position, const Font& font, const 
 
     const Transform turned = Transform::placed(position, {1, 1}, style.angle);
     double baseline = box.top + font.baseline * scale;
+    Rect ink;
     for (const std::string_view line : lines) {
         const Vec2 start{position.x - font.line_width(line) * scale * share(style.halign), baseline};
         const auto pen_at = [&](Vec2 point) {
             return Transform::placed(turned(point - position), {scale, scale}, style.angle);
         };
         if (style.shadow != 0) text_line(line, pen_at(start + Vec2{style.shadow, style.shadow}), font, style, true);
-        text_line(line, pen_at(start), font, style, false);
+        ink = united(ink, text_line(line, pen_at(start), font, style, false));
         baseline += spacing * scale;
+    }
+    if (list.record_layout) {
+        if (Drawn* drawn = note(Drawn::Kind::text, text, ink)) {
+            constexpr double points_to_units = 4.0 / 3;
+            drawn->em = font.size * points_to_units * scale;
+            drawn->shrunk = scale < style.scale;
+            drawn->on = style.on;
+        }
     }
 }
 
 void Canvas::rect(Rect area, Colour colour, double alpha) {
     if (alpha <= 0 || area.width <= 0 || area.height <= 0 || !area.overlaps(shown)) return;
+    if (list.record_layout) note(Drawn::Kind::veil, "", area);
     const int first = open_batch(std::nullopt);
     for (const Vec2 corner : corners_of(area)) add_vertex(corner, plain_texel, colour, alpha);
     add_triangle(first, first + 1, first + 2);
@@ -238,9 +284,11 @@ void Canvas::image_part(const Image& image, Rect part, const Transform& place, C
     add_triangle(first, first + 2, first + 3);
 }
 
-void Canvas::text_line(std::string_view line, Transform pen, const Font& font, const TextStyle& style, bool as_shadow) {
+Rect Canvas::text_line(std::string_view line, Transform pen, const Font& font, const TextStyle& style, bool as_shadow) {
+    Rect ink;
     while (!line.empty()) {
         const Glyph& glyph = font.take_glyph(line);
+        if (list.record_layout && glyph.image.area.width > 0) ink = united(ink, placed_bounds(pen, glyph.image.area));
         if (as_shadow) {
             image(glyph.image, pen, black, style.alpha * style.shadow_alpha);
         } else {
@@ -248,6 +296,24 @@ void Canvas::text_line(std::string_view line, Transform pen, const Font& font, c
         }
         pen.origin = pen({glyph.advance, 0});
     }
+    return ink;
+}
+
+Drawn* Canvas::note(Drawn::Kind kind, std::string_view name, Rect area) {
+    const Rect display{0, 0, shown.width, shown.height};
+    const Rect on_display{area.left - shown.left, area.top - shown.top, area.width, area.height};
+    if (kind == Drawn::Kind::veil) {
+        // Only what hides the whole display is a veil; lesser shapes are not recorded.
+        const bool covers = on_display.left <= 0 && on_display.top <= 0 && on_display.right() >= display.width &&
+                            on_display.bottom() >= display.height;
+        if (!covers) return nullptr;
+        return &list.layout.emplace_back(Drawn{.kind = kind, .box = display, .reach = on_display});
+    }
+    const Rect reach = clip ? intersection(on_display, *clip) : on_display;
+    const Rect visible = intersection(reach, display);
+    if (visible.width <= 0 || visible.height <= 0) return nullptr;
+    return &list.layout.emplace_back(Drawn{
+        .kind = kind, .name = std::string(name), .box = visible, .reach = reach, .light = blend == Blend::additive});
 }
 
 int Canvas::open_batch(std::optional<TextureId> texture) {

@@ -41,6 +41,9 @@ struct TextStyle {
     double shadow = 0;    ///< A black copy lies this far to the right and below.
     double shadow_alpha = 0.6;
     double angle = 0; ///< Turns the text about its position: degrees, counter-clockwise.
+    /// A text is drawn on the last sprite before it that lies under its middle: its plate, badge or row. A text that
+    /// a sprite drawn after it belongs to by design, such as a frame or gloss, names that sprite here.
+    const Sprite* on = nullptr;
 };
 
 /// Draws into a DrawList. Positions are the screen's own; the canvas applies the scroll and leaves out
@@ -95,8 +98,12 @@ public:
     }
 
 private:
+    void draw_part(const Sprite& sprite, Rect part, Vec2 top_left, const Look& look);
+    /// For `DrawList::record_layout`: records what the display shows of `area`, which is on the screen.
+    Drawn* note(Drawn::Kind kind, std::string_view name, Rect area);
     void image_part(const Image& image, Rect part, const Transform& place, Colour tint, double alpha);
-    void text_line(std::string_view line, Transform pen, const Font& font, const TextStyle& style, bool as_shadow);
+    /// Returns the ink of the line's glyphs on the screen.
+    Rect text_line(std::string_view line, Transform pen, const Font& font, const TextStyle& style, bool as_shadow);
     /// Makes the last batch one for this texture, or for any atlas page. Returns the next vertex's number.
     int open_batch(std::optional<TextureId> texture);
     void add_vertex(Vec2 position, Vec2 texel, Colour colour, double alpha);

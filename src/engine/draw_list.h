@@ -10,6 +10,25 @@ namespace garrison {
 
 enum class Blend { normal, additive };
 
+/// A text, sprite or veil as the display shows it, for tools that judge a screen's layout.
+struct Drawn {
+    enum class Kind {
+        text,
+        sprite,
+        veil, ///< Something that covers the whole display: what was drawn before lies behind it.
+    };
+
+    Kind kind = Kind::text;
+    std::string name;   ///< The text itself, or the sprite's name.
+    Rect box;           ///< The part that is visible, in logical units of the display.
+    Rect reach;         ///< The whole of it, cut only by the clip of its list or panel.
+    bool light = false; ///< Drawn additively: it lights what lies below and hides nothing.
+    // Texts only.
+    double em = 0;              ///< The glyphs' size as drawn: an em, in logical units.
+    bool shrunk = false;        ///< Made smaller than its style asks, to fit a width.
+    const Sprite* on = nullptr; ///< The sprite that the text's style says it is drawn on.
+};
+
 struct Vertex {
     float x, y;                           ///< Logical units of the display.
     std::uint8_t red, green, blue, alpha; ///< Multiplies the texture. Alpha is not premultiplied.
@@ -37,12 +56,17 @@ struct DrawList {
     /// When set, `texts` lists every text that was drawn on the display. For tools and tests.
     bool record_texts = false;
     std::vector<std::string> texts;
+    /// When set, `layout` lists every text and sprite that the display shows, in drawing order. Skeletons are left
+    /// out: figures walk over anything.
+    bool record_layout = false;
+    std::vector<Drawn> layout;
 
     void clear() {
         vertices.clear();
         indices.clear();
         batches.clear();
         texts.clear();
+        layout.clear();
     }
 };
 

@@ -1,6 +1,9 @@
+#include "art/fonts.h"
+#include "art/ui.h"
 #include "dev/driver.h"
 #include "dev/headless_game.h"
 #include "dev/temporary_folder.h"
+#include "engine/canvas.h"
 #include "platform/data_folders.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +31,7 @@ protected:
 TEST_F(DriverTest, BadCommandsAreRefusedAndRunNoFrame) {
     for (const char* line :
          {"", "dance", "frames", "frames -1", "frames 2x", "frames 1 2", "tap 1", "tap nan 0", "key \xff",
-          "set nowhere key 1", "set user coins 1", "file ../x", "shot /no/such/folder.png"}) {
+          "set nowhere key 1", "set user coins 1", "layout 1", "file ../x", "shot /no/such/folder.png"}) {
         EXPECT_TRUE(ask(line).contains("error")) << line;
     }
     EXPECT_EQ(world().frame_number(), 0);
@@ -50,6 +53,31 @@ TEST_F(DriverTest, EntitiesAreListedWhereTheDisplayShowsThem) {
     const Json entities = ask("state")["entities"];
     EXPECT_EQ(entities.back(), Json::parse(R"({"type": "Signpost", "x": 100, "y": 400, "box": [90, 380, 20, 40]})"));
     EXPECT_EQ(std::count(entities.begin(), entities.end(), entities.back()), 1);
+}
+
+struct Placard final : Actor {
+    Placard() : Actor({300, 900}) {}
+    void on_draw(Canvas& canvas) const override {
+        canvas.sprite(sprite::btn_small, position());
+        canvas.clipped({0, 0, 960, 904}, [&] { canvas.text("Placard", position(), font::bunker_small); });
+        canvas.clipped({0, 0, 960, 10}, [&] { canvas.text("Cut away", position(), font::bunker_small); });
+    }
+};
+
+TEST_F(DriverTest, TheLayoutIsWhatTheDisplayShowsOfTheLastFrame) {
+    create<Placard>();
+    world().view_top = 500;
+    const Json layout = ask("layout");
+    const Json& sprite = layout["sprites"].back();
+    EXPECT_EQ(sprite["name"], "btn_small");
+    const Json& text = layout["texts"].back();
+    EXPECT_EQ(text["text"], "Placard");
+    const auto& box = text["box"];
+    // Scrolled by 500 and cut by its clip at 404 on the display.
+    EXPECT_NEAR(box[0].get<double>() + box[2].get<double>() / 2, 300, 2);
+    EXPECT_LT(box[1].get<double>(), 400);
+    EXPECT_EQ(box[1].get<double>() + box[3].get<double>(), 404);
+    for (const Json& drawn : layout["texts"]) EXPECT_NE(drawn["text"], "Cut away");
 }
 
 TEST_F(DriverTest, AShotShowsTheGame) {

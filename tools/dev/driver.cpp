@@ -69,6 +69,20 @@ Json describe_state(HeadlessGame& player) {
             {"entities", std::move(entities)}};
 }
 
+Json describe_layout(HeadlessGame& player) {
+    const auto box_of = [](const Rect& box) {
+        const auto tenths = [](double number) { return json_of(std::round(number * 10) / 10); };
+        return Json{tenths(box.left), tenths(box.top), tenths(box.width), tenths(box.height)};
+    };
+    Json texts = Json::array();
+    Json sprites = Json::array();
+    for (const Drawn& drawn : player.layout()) {
+        if (drawn.kind == Drawn::Kind::text) texts.push_back({{"text", drawn.name}, {"box", box_of(drawn.box)}});
+        if (drawn.kind == Drawn::Kind::sprite) sprites.push_back({{"name", drawn.name}, {"box", box_of(drawn.box)}});
+    }
+    return {{"texts", std::move(texts)}, {"sprites", std::move(sprites)}};
+}
+
 Json describe_file(const std::string& name) {
     const std::optional<ValueMap> content = platform().saves.read(name);
     if (!content) throw std::runtime_error("there is no save file " + name);
@@ -150,6 +164,9 @@ std::string Driver::answer(const std::string& line) {
         if (command == "state") {
             words.end();
             reply = describe_state(player);
+        } else if (command == "layout") {
+            words.end();
+            reply = describe_layout(player);
         } else if (command == "file") {
             reply = describe_file(words.last(words.word()));
         } else {

@@ -87,6 +87,13 @@ std::vector<std::string> HeadlessGame::texts() {
     return picture.texts;
 }
 
+const std::vector<Drawn>& HeadlessGame::layout() {
+    picture.record_layout = true;
+    draw();
+    picture.record_layout = false;
+    return picture.layout;
+}
+
 void HeadlessGame::shot(const std::string& path) {
     if (atlas.empty()) atlas = load_game_atlas();
     Bitmap display(static_cast<int>(screen_width()), static_cast<int>(screen_height));

@@ -38,6 +38,8 @@ public:
     const DrawList& draw();
     /// The texts on the display now.
     std::vector<std::string> texts();
+    /// The texts and sprites on the display now, in drawing order. It lasts until the next call.
+    const std::vector<Drawn>& layout();
     /// Writes the display as a PNG, one pixel to a logical unit. Throws when that fails.
     void shot(const std::string& path);
 

@@ -32,6 +32,10 @@ void Album::report(const std::string& fault) {
     if (faults.insert(fault).second) std::cout << fault << '\n';
 }
 
+void Album::report_layout(const std::string& place, const std::string& fault) {
+    if (layout_faults.insert(fault).second) std::cout << place << ": " << fault << '\n';
+}
+
 void Album::finish() {
     while (!painting.empty()) wait_for_oldest();
 }

@@ -18,11 +18,16 @@ public:
     void add(const std::string& name, const DrawList& picture, Vec2 size);
     /// Prints the fault, unless it is known already.
     void report(const std::string& fault);
+    /// Prints a fault of the layout seen at `place`, unless it was seen anywhere before.
+    void report_layout(const std::string& place, const std::string& fault);
+    void count_state() { ++states; }
     /// Waits until every picture is written. Throws when one could not be.
     void finish();
 
     int shot_count() const { return shots; }
-    int fault_count() const { return static_cast<int>(faults.size()); }
+    int fault_count() const { return static_cast<int>(faults.size() + layout_faults.size()); }
+    int layout_fault_count() const { return static_cast<int>(layout_faults.size()); }
+    int state_count() const { return states; }
 
 private:
     void wait_for_oldest();
@@ -31,7 +36,9 @@ private:
     std::vector<Bitmap> atlas;
     std::deque<std::future<void>> painting; ///< After the atlas, which they read until they end.
     std::set<std::string> faults;
+    std::set<std::string> layout_faults;
     int shots = 0;
+    int states = 0; ///< Whose layout was checked.
 };
 
 } // namespace garrison

@@ -52,7 +52,7 @@ int run_tour(const WorkshopOptions& options, const TourOptions& tour) {
     for (const Leg& leg : legs) {
         if (leg.name.find(tour.only) == leg.name.npos) continue;
         try {
-            Visit visit(album, machine, options.seed);
+            Visit visit(album, machine, options.seed, string_append("the start of ", leg.name));
             leg.walk(visit);
         } catch (const std::exception& error) {
             album.report(string_append(leg.name, ": ", error.what()));
@@ -60,7 +60,11 @@ int run_tour(const WorkshopOptions& options, const TourOptions& tour) {
     }
     if (album.shot_count() == 0) album.report("no picture was taken");
     album.finish();
-    std::cout << nlohmann::json{{"shots", album.shot_count()}, {"faults", album.fault_count()}} << '\n';
+    std::cout << nlohmann::json{{"shots", album.shot_count()},
+                                {"states_checked", album.state_count()},
+                                {"layout_faults", album.layout_fault_count()},
+                                {"faults", album.fault_count()}}
+              << '\n';
     return album.fault_count() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -1,8 +1,10 @@
 #include "dev/tour/visit.h"
 
+#include "dev/layout_check.h"
 #include "dev/tour/album.h"
 #include "floors/economy.h"
 #include "foundation/globals.h"
+#include "foundation/layout.h"
 #include "foundation/modals/modal_panel.h"
 #include "foundation/modals/speaker.h"
 #include "foundation/ports/bunker_port.h"
@@ -18,9 +20,16 @@ namespace {
 constexpr int patience = frames(120);
 constexpr double beyond_any_list = 100'000;
 
+/// Nothing slides, opens or closes.
+bool at_rest() {
+    return !first<ModalPanel>([](const ModalPanel& panel) { return !panel.at_rest(); }) &&
+           !first<Speaker>([](const Speaker& speaker) { return speaker.phase() != Speaker::Phase::speaking; });
+}
+
 } // namespace
 
-Visit::Visit(Album& album, const HeadlessOptions& options, std::uint64_t seed) : album(album), player(options, seed) {
+Visit::Visit(Album& album, const HeadlessOptions& options, std::uint64_t seed, std::string name)
+    : album(album), player(options, seed), last_picture(std::move(name)) {
     player.machine.log.recording = false;
     player.machine.audio.recording = false;
 }
@@ -35,8 +44,14 @@ void Visit::stage(const Staging& staging) {
     settle();
 }
 
+void Visit::settle(double seconds) {
+    player.frames(frames(seconds));
+    check_layout("settle");
+}
+
 void Visit::wait_for(const std::string& what, const std::function<bool()>& condition) {
     if (!player.run_until(condition, patience)) throw std::runtime_error("waited in vain for " + what);
+    check_layout("wait for " + what);
 }
 
 std::vector<Actor*> Visit::find_all(std::string_view type) const {
@@ -55,17 +70,20 @@ Actor& Visit::find(std::string_view type, std::size_t index) const {
 
 void Visit::tap(std::string_view type, std::size_t index) {
     player.tap(find(type, index));
-    settle();
+    player.frames(frames(default_settling));
+    check_layout(string_append("tap ", type, " ", static_cast<int>(index)));
 }
 
 void Visit::back() {
     player.key(Key::back);
-    settle();
+    player.frames(frames(default_settling));
+    check_layout("back");
 }
 
 void Visit::scroll_to_end() {
     for (RowList& list : all<RowList>()) list.set_scroll(beyond_any_list);
-    settle();
+    player.frames(frames(default_settling));
+    check_layout("scroll to the end");
 }
 
 void Visit::shot(const std::string& name) {
@@ -73,6 +91,8 @@ void Visit::shot(const std::string& name) {
         const bool unfinished = text.find("MISSING LANG:") != text.npos || text.find("%s") != text.npos;
         if (unfinished) album.report(string_append(name, ": ", text));
     }
+    last_picture = name;
+    check_layout("");
     album.add(name, player.draw(), {screen_width(), screen_height});
 }
 
@@ -87,6 +107,17 @@ void Visit::shot_popup(const std::string& name) {
     destroy_all<ModalPanel>();
     destroy_all<Speaker>();
     player.frames();
+}
+
+void Visit::check_layout(std::string_view step) {
+    if (!at_rest()) return;
+    const LayoutRules rules{
+        .display = {screen_width(), screen_height}, .column_left = column_left(), .column_right = column_right()};
+    const std::string place = step.empty() ? last_picture : string_append(last_picture, ", then ", step);
+    const std::vector<Drawn> before = player.layout();
+    player.frames();
+    album.count_state();
+    for (const std::string& fault : layout_faults(player.layout(), before, rules)) album.report_layout(place, fault);
 }
 
 } // namespace garrison

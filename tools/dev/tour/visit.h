@@ -10,12 +10,15 @@ class Album;
 /// Controls go by their type's name, as `drive` lists them. A move that cannot be made throws.
 class Visit {
 public:
-    Visit(Album& album, const HeadlessOptions& options, std::uint64_t seed);
+    /// Faults seen before the first picture are put down to the leg's `name`.
+    Visit(Album& album, const HeadlessOptions& options, std::uint64_t seed, std::string name);
 
     /// Stages a game in mid-course, and lets its opening banners pass.
     void stage(const Staging& staging);
+    static constexpr double default_settling = 1.5;
+
     /// Lets slides and folds end.
-    void settle(double seconds = 1.5) { player.frames(frames(seconds)); }
+    void settle(double seconds = default_settling);
     void wait_for(const std::string& what, const std::function<bool()>& condition);
 
     /// The visible actors of that type, oldest first.
@@ -33,8 +36,15 @@ public:
     /// Shoots the popup or explanation that must be open, and removes it unanswered.
     void shot_popup(const std::string& name);
 
+    /// Reports the layout's faults on the display as it stands, if nothing on it is moving. `step` says how the
+    /// state was reached since the last picture; it is empty for a picture.
+    void check_layout(std::string_view step);
+
     Album& album;
     HeadlessGame player;
+
+private:
+    std::string last_picture;
 };
 
 } // namespace garrison

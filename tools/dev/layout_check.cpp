@@ -1,0 +1,136 @@
+#include "dev/layout_check.h"
+
+#include "foundation/text/strings.h"
+
+#include <algorithm>
+
+namespace garrison {
+namespace {
+
+constexpr double tolerance = layout_tolerance;
+
+/// Whether the two boxes share more than the tolerance in both directions.
+bool overlap(const Rect& a, const Rect& b) {
+    return std::min(a.right(), b.right()) - std::max(a.left, b.left) > tolerance &&
+           std::min(a.bottom(), b.bottom()) - std::max(a.top, b.top) > tolerance;
+}
+
+bool within(const Rect& inner, const Rect& outer) {
+    return inner.left >= outer.left - tolerance && inner.top >= outer.top - tolerance &&
+           inner.right() <= outer.right() + tolerance && inner.bottom() <= outer.bottom() + tolerance;
+}
+
+std::string quoted(const std::string& text) { return string_append("\"", text, "\""); }
+
+/// What was drawn in the same place in the frame before.
+std::vector<Drawn> at_rest(std::span<const Drawn> drawn, std::span<const Drawn> frame_before) {
+    const auto same = [](const Drawn& a, const Drawn& b) {
+        constexpr double still = 0.01;
+        return a.kind == b.kind && a.name == b.name && std::abs(a.box.left - b.box.left) < still &&
+               std::abs(a.box.top - b.box.top) < still && std::abs(a.box.width - b.box.width) < still &&
+               std::abs(a.box.height - b.box.height) < still;
+    };
+    std::vector<Drawn> resting;
+    for (const Drawn& item : drawn) {
+        if (std::ranges::any_of(frame_before, [&](const Drawn& before) { return same(item, before); }))
+            resting.push_back(item);
+    }
+    return resting;
+}
+
+class Judge {
+public:
+    Judge(std::vector<Drawn> items, const LayoutRules& rules)
+        : drawn(std::move(items)), rules(rules), layer(drawn.size()) {
+        const Rect display{0, 0, rules.display.x, rules.display.y};
+        int current = 0;
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            const Drawn& item = drawn[i];
+            const bool veils = item.kind == Drawn::Kind::veil ||
+                               (item.kind == Drawn::Kind::sprite && !item.light && within(display, item.box));
+            if (veils) ++current;
+            layer[i] = current;
+        }
+    }
+
+    std::vector<std::string> faults() {
+        std::vector<bool> hidden(drawn.size());
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            if (drawn[i].kind == Drawn::Kind::text) hidden[i] = judge_text(i);
+        }
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            if (drawn[i].kind != Drawn::Kind::text || hidden[i]) continue;
+            for (std::size_t k = i + 1; k < drawn.size() && layer[k] == layer[i]; ++k) {
+                if (drawn[k].kind == Drawn::Kind::text && !hidden[k] && overlap(drawn[i].box, drawn[k].box)) {
+                    found.push_back(
+                        string_append("texts overlap: ", quoted(drawn[i].name), " and ", quoted(drawn[k].name)));
+                }
+            }
+        }
+        return std::move(found);
+    }
+
+private:
+    /// Reports what is wrong with one text, and returns whether a sprite drawn later hides it.
+    bool judge_text(std::size_t index) {
+        const Drawn& text = drawn[index];
+        const std::optional<std::size_t> plate = plate_of(index);
+        const Rect display{0, 0, rules.display.x, rules.display.y};
+        const Rect& ground = plate ? drawn[*plate].box : display;
+        std::vector<std::size_t> covers;
+        for (std::size_t k = index + 1; k < drawn.size() && layer[k] == layer[index]; ++k) {
+            const Drawn& sprite = drawn[k];
+            if (sprite.kind != Drawn::Kind::sprite || sprite.light || k == plate) continue;
+            if (within(text.box, sprite.box)) return true;
+            if (overlap(text.box, sprite.box) && within(sprite.box, ground)) covers.push_back(k);
+        }
+        for (const std::size_t k : covers)
+            found.push_back(string_append("a sprite covers a text: ", drawn[k].name, " over ", quoted(text.name)));
+        if (plate && !within(text.box, drawn[*plate].box)) {
+            found.push_back(string_append("a text sticks out of ", drawn[*plate].name, ": ", quoted(text.name)));
+        }
+        if (!within(text.reach, display)) found.push_back("a text leaves the display: " + quoted(text.name));
+        if (text.box.left < rules.column_left - tolerance || text.box.right() > rules.column_right + tolerance) {
+            found.push_back("a text leaves the play column: " + quoted(text.name));
+        }
+        if (text.shrunk && text.em < legible_em) {
+            found.push_back(string_append("a text is shrunk to an em of ", text_of(std::round(text.em * 10) / 10), ": ",
+                                          quoted(text.name)));
+        }
+        return false;
+    }
+
+    /// The sprite that the text is drawn on, if any.
+    std::optional<std::size_t> plate_of(std::size_t index) const {
+        const Drawn& text = drawn[index];
+        const Vec2 middle = text.box.centre();
+        const auto fits = [&](std::size_t k) {
+            const Drawn& sprite = drawn[k];
+            return layer[k] == layer[index] && sprite.kind == Drawn::Kind::sprite && !sprite.light &&
+                   sprite.box.contains(middle) && (!text.on || sprite.name == text.on->name);
+        };
+        for (std::size_t k = index; k-- > 0;) {
+            if (fits(k)) return k;
+        }
+        if (text.on) {
+            for (std::size_t k = index + 1; k < drawn.size(); ++k) {
+                if (fits(k)) return k;
+            }
+        }
+        return std::nullopt;
+    }
+
+    std::vector<Drawn> drawn;
+    LayoutRules rules;
+    std::vector<int> layer;
+    std::vector<std::string> found;
+};
+
+} // namespace
+
+std::vector<std::string> layout_faults(std::span<const Drawn> drawn, std::span<const Drawn> frame_before,
+                                       const LayoutRules& rules) {
+    return Judge(at_rest(drawn, frame_before), rules).faults();
+}
+
+} // namespace garrison
