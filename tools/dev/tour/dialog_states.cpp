@@ -28,6 +28,7 @@ constexpr Staging every_floor{.level = max_player_level, .floors = 34, .officers
 /// of working.
 void walk_every_dialog(Visit& visit, const std::string& name) {
     std::set<Work> shot;
+    bool courses_shot = false;
     for (const Ref<BunkerLevel>& floor : levels()) {
         if (!floor->build_finished || floor->building_identifier == BuildingIdentifier::storage) continue;
         show_dialog(visit, *floor);
@@ -36,6 +37,7 @@ void walk_every_dialog(Visit& visit, const std::string& name) {
         walk_list(visit);
         if (work == Work::training && !visit.find_all("BtnLevelEducationPerform").empty()) {
             visit.tap("BtnLevelEducationPerform");
+            if (!std::exchange(courses_shot, true)) visit.shot(name + "_courses");
             walk_list(visit);
         }
         show_view(BunkerView::floors);
