@@ -35,7 +35,7 @@ std::string waves_without(const std::string& table, int mission_id, std::optiona
             for (std::size_t cell = 0; cell < cells.size(); ++cell)
                 row += string_append(cell == 0 ? "" : "|", cell == *column ? "0" : cells[cell]);
         }
-        edited += row + "\n";
+        if (!row.empty()) edited += row + "\n";
     }
     return edited;
 }
