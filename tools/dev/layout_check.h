@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/draw_list.h"
+#include "platform/render/bitmap.h"
 
 #include <span>
 #include <string>
@@ -11,11 +12,11 @@ namespace garrison {
 /// Judges a picture at rest by its texts and sprites, as `DrawList::record_layout` lists them. Boxes are compared with
 /// `layout_tolerance` to spare, for the soft edges of anti-aliased ink and art.
 ///
-/// - Two texts must not overlap.
 /// - A text is drawn on its plate: the last sprite before it that lies under the middle of its box, or the sprite
-///   that its style names (a frame or gloss drawn over it). It must not stick out of its plate, and no sprite on the
-///   plate that is drawn after it may cover part of it. A sprite that reaches beyond the plate lies in front of it, as
-///   a speech bubble, a pointing hand or a header over a scrolled list do; one that covers all of the text hides it.
+///   that its style names (a frame or gloss drawn over it). It must not stick out of its plate, and no other sprite
+///   of its own layer (foundation/widgets/layers.h) that is drawn after it may cover part of it. A nearer layer lies
+///   in front by design, as the header does over a scrolled list and a speech bubble over the bunker; a sprite that
+///   covers all of the text hides it. Texts of one layer must not overlap.
 /// - A text stays on the display and in the play column.
 /// - A text that is shrunk to fit a width keeps an em of at least `legible_em`.
 ///
@@ -26,6 +27,8 @@ struct LayoutRules {
     Vec2 display;
     double column_left = 0;
     double column_right = 0;
+    /// The atlas pages. With them, a sprite covers a text only where its art has ink, not wherever its box lies.
+    std::span<const Bitmap> atlas;
 };
 
 inline constexpr double layout_tolerance = 2;
