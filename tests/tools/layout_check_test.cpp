@@ -104,7 +104,7 @@ TEST(LayoutCheckTest, FindsEachKindOfFaultAndPassesCleanScreens) {
          "shrunk to an em of"},
         {"shrunk within reason",
          [](Canvas& canvas) {
-             canvas.text("A caption", {300, 170}, small, {.max_width = 80});
+             canvas.text("A caption", {300, 170}, small, {.max_width = small.width("A caption") * 0.85});
          },
          ""},
     };

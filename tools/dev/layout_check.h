@@ -32,9 +32,9 @@ struct LayoutRules {
 };
 
 inline constexpr double layout_tolerance = 2;
-/// The smallest size the game sets on purpose is the small font at 0.65, an em of 13.9 units: on a 720-wide phone,
-/// anything smaller no longer reads at arm's length.
-inline constexpr double legible_em = 13.5;
+/// On a phone some 68 mm across, which shows the 720 units of the column, an em of 17 units is 1.6 mm: the 10 sp that
+/// phone makers give as the least for a caption. The smallest text that the game sets on purpose has an em of 19.2.
+inline constexpr double legible_em = 17;
 
 /// One line for each fault, naming the texts, or the text and the sprite.
 std::vector<std::string> layout_faults(std::span<const Drawn> drawn, std::span<const Drawn> frame_before,
