@@ -1,16 +1,19 @@
 #include "dev/tour/album.h"
 #include "dev/tour/legs.h"
 #include "dev/tour/state_legs.h"
+#include "dialogs/frame/payment.h"
 #include "dialogs/storage/storage_row.h"
 #include "floors/bunker_level.h"
 #include "floors/economy.h"
 #include "floors/floor_queries.h"
 #include "floors/floor_stack.h"
 #include "floors/slots/research.h"
+#include "floors/slots/slots.h"
 #include "floors/slots/training.h"
 #include "floors/storage.h"
 #include "foundation/globals.h"
 #include "foundation/modals/popup.h"
+#include "foundation/modals/speaker.h"
 #include "foundation/ports/bunker_port.h"
 #include "foundation/saves/io.h"
 #include "foundation/text/strings.h"
@@ -60,7 +63,17 @@ void walk_build_offers(Visit& visit, const std::string& name) {
     visit.settle();
 }
 
+/// Every line of research at its top, and nothing left running that would lead beyond it.
 void finish_all_research() {
+    for (const Ref<BunkerLevel>& floor : levels()) {
+        if (floor->kind().work != Work::research) continue;
+        for (int slot = 1; slot <= floor->kind().slots; ++slot) {
+            if (floor->slot(slot).state == SlotState::idle) continue;
+            slot_finish(*floor, slot);
+            collect_job(*floor, slot);
+        }
+    }
+    destroy_all<Speaker>(); // The explanation of a finished research.
     for (const UnitName unit : every<UnitName>) io_set(Section::research, unit, max_research_level);
     for (const SupplyResource resource : every<SupplyResource>) io_set(Section::research, resource, max_research_level);
 }
