@@ -64,7 +64,8 @@ double reward_width(const Reward& reward) {
     for (const int amount : {reward.coins, reward.xp, reward.premium}) {
         if (amount != 0) width += font::bunker_big.width(text_of(amount));
     }
-    if (reward.booster) width += font::bunker_big.width(lang("ui_booster_level") + " 3");
+    if (reward.booster)
+        width += font::bunker_big.width(string_append(lang("ui_booster_level"), " ", grade_of(*reward.booster)));
     return width;
 }
 
@@ -84,16 +85,14 @@ double widest_goal(const Quest& quest) {
 
 } // namespace
 
-int walk_list(Visit& visit) {
+void walk_list(Visit& visit) {
     RowList* list = first<RowList>();
     if (!list) throw std::runtime_error("no list is shown");
     const double stretch = list->art_box().height;
-    int stretches = 1;
     for (double offset = stretch;; offset += stretch) {
         list->set_scroll(offset);
         visit.settle(0.5);
-        if (list->scroll() < offset - stretch / 2) return stretches;
-        ++stretches;
+        if (list->scroll() < offset - stretch / 2) return;
     }
 }
 

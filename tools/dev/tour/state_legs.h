@@ -30,7 +30,6 @@ void show_dialog(Visit& visit, BunkerLevel& floor);
 void show_dialog(Visit& visit, BuildingIdentifier kind);
 
 /// Moves the screen's list down a window at a time, letting each stretch settle, until it goes no further.
-/// Returns how many stretches it passed through.
-int walk_list(Visit& visit);
+void walk_list(Visit& visit);
 
 } // namespace garrison
