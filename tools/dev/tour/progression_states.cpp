@@ -83,6 +83,17 @@ double widest_goal(const Quest& quest) {
     return widest;
 }
 
+/// Claims the first row and shoots it while its icons fly, before the next tier takes its place.
+void shoot_claim(Visit& visit, const std::string& name) {
+    first<RowList>()->set_scroll(0);
+    visit.settle(0.5);
+    visit.player.tap(visit.find("BtnAchievementCollect"));
+    visit.player.frames(2);
+    visit.check_layout("claim");
+    visit.shot(name);
+    visit.wait_for("the next tier", [] { return !globals().achievement_collect; });
+}
+
 } // namespace
 
 void walk_list(Visit& visit) {
@@ -106,6 +117,9 @@ void tour_achievement_tiers(Visit& visit) {
             open_screen(visit, TransitionName::achievements);
             if (reached || tier == 1) visit.shot(string_append("achievements_tier_", tier, reached ? "" : "_open"));
             walk_list(visit);
+            // The last tier's claim is shot below, where it stays.
+            if (reached && tier < AchievementRow::tier_count)
+                shoot_claim(visit, string_append("achievement_tier_", tier, "_claimed"));
             visit.back();
         }
     }
