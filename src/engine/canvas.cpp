@@ -154,7 +154,9 @@ void Canvas::sprite_fan(const Sprite& sprite, Vec2 position, std::span<const Vec
     if (list.record_layout && look.alpha > 0 && fan.size() > 2) {
         std::vector<Vec2> points;
         for (const Vec2 point : fan) points.push_back(place(point));
-        note(Drawn::Kind::sprite, sprite.name, intersection(bounds_of(points), placed_bounds(place, picture.area)));
+        Drawn* drawn =
+            note(Drawn::Kind::sprite, sprite.name, intersection(bounds_of(points), placed_bounds(place, picture.area)));
+        if (drawn) drawn->alpha = look.alpha;
     }
     for (std::size_t i = 2; i < fan.size(); ++i) {
         // Beyond the picture's area lie its neighbours in the atlas.
@@ -210,6 +212,7 @@ void Canvas::text(std::string_view text, Vec2 position, const Font& font, const 
             drawn->em = font.size * points_to_units * scale;
             drawn->shrunk = scale < style.scale;
             drawn->on = style.on;
+            drawn->alpha = style.alpha;
         }
     }
 }

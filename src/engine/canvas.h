@@ -107,9 +107,11 @@ private:
     /// Draws a sprite, and records it and its pieces when the list asks for its layout. `area` is on the screen.
     template <class Draw>
     void noting_sprite(const Sprite& sprite, Rect area, const Look& look, const Draw& draw) {
-        const Drawn* noted =
-            list.record_layout && look.alpha > 0 ? note(Drawn::Kind::sprite, sprite.name, area) : nullptr;
-        if (noted) noted_sprite = list.layout.size() - 1;
+        Drawn* noted = list.record_layout && look.alpha > 0 ? note(Drawn::Kind::sprite, sprite.name, area) : nullptr;
+        if (noted) {
+            noted->alpha = look.alpha;
+            noted_sprite = list.layout.size() - 1;
+        }
         draw();
         noted_sprite.reset();
     }

@@ -32,8 +32,9 @@ struct Drawn {
     Rect box;           ///< The part that is visible, in logical units of the display.
     Rect reach;         ///< The whole of it, cut only by the clip of its list or panel.
     bool light = false; ///< Drawn additively: it lights what lies below and hides nothing.
-    int depth = 0;      ///< The depth of the actor that drew it.
-    int pass = 0;       ///< The drawing pass, from 0 for the pre-draw to 3 for the draw-end.
+    double alpha = 1;
+    int depth = 0; ///< The depth of the actor that drew it.
+    int pass = 0;  ///< The drawing pass, from 0 for the pre-draw to 3 for the draw-end.
     // Texts only.
     double em = 0;              ///< The glyphs' size as drawn: an em, in logical units.
     bool shrunk = false;        ///< Made smaller than its style asks, to fit a width.

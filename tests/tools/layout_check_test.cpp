@@ -141,9 +141,12 @@ TEST(LayoutCheckTest, WithTheAtlasASpriteCoversOnlyWithItsInk) {
 
 TEST(LayoutCheckTest, JudgesOnlyWhatIsAtRest) {
     const std::vector<Drawn> now = staged([](Canvas& canvas) { canvas.text("Level 2", {310, 140}, small); });
-    std::vector<Drawn> before = now;
-    before.back().box.top -= 4;
-    EXPECT_EQ(layout_faults(now, before, rules), std::vector<std::string>{});
+    ASSERT_EQ(layout_faults(now, now, rules).size(), 1);
+    for (const auto& change : {+[](Drawn& drawn) { drawn.box.top -= 4; }, +[](Drawn& drawn) { drawn.alpha = 0.5; }}) {
+        std::vector<Drawn> before = now;
+        change(before.back());
+        EXPECT_EQ(layout_faults(now, before, rules), std::vector<std::string>{});
+    }
 }
 
 TEST(LayoutCheckTest, KeepsToThePlayColumn) {

@@ -78,7 +78,7 @@ std::vector<Drawn> at_rest(std::span<const Drawn> drawn, std::span<const Drawn> 
         constexpr double still = 0.01;
         return a.kind == b.kind && a.name == b.name && std::abs(a.box.left - b.box.left) < still &&
                std::abs(a.box.top - b.box.top) < still && std::abs(a.box.width - b.box.width) < still &&
-               std::abs(a.box.height - b.box.height) < still;
+               std::abs(a.box.height - b.box.height) < still && std::abs(a.alpha - b.alpha) < still;
     };
     std::vector<Drawn> resting;
     for (const Drawn& item : drawn) {

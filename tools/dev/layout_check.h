@@ -21,8 +21,9 @@ namespace garrison {
 /// - A text that is shrunk to fit a width keeps an em of at least `legible_em`.
 ///
 /// A veil, or a sprite over the whole display, puts everything drawn before it behind: what lies behind a veil is
-/// judged on its own. Light drawn additively covers nothing. Only what is at rest is judged: what was not drawn just
-/// so in the frame before, as a hand that points or a reward that flies, is left out.
+/// judged on its own. Light drawn additively covers nothing. Only what is at rest is judged: what was not drawn in the
+/// same place and as opaque in the frame before, as a hand that points, a reward that flies or a mark that fades, is
+/// left out.
 struct LayoutRules {
     Vec2 display;
     double column_left = 0;
