@@ -33,13 +33,27 @@ constexpr double feet_y = floor_height - 21; ///< Below the top of a floor or of
 constexpr double wall_clearance = 2 * padding + 65;
 constexpr double stroll_range = floor_width - 2 * wall_clearance;
 constexpr double entry_point = floor_width / 5;
-constexpr double elbow_room = 72; ///< Keeps two name labels apart.
+constexpr double spot_step = 24; ///< How finely a stroll looks for room to stand.
 
 /// The broad production officers squeeze into the lift and stay like that.
 constexpr std::string_view squeeze = "quetschie";
 constexpr int squeezed_frame = frames(0.25);
 
 double stroll_left() { return floor_x() + wall_clearance; }
+
+constexpr double name_scale = 0.9;
+
+/// The name label over an officer's head.
+Rect name_label(const OfficerRecord& officer, Vec2 centre) {
+    const Font& font = font::bunker_small;
+    return Rect::centred(centre, font.width(officer_find_name(officer)) * name_scale + 2 * padding,
+                         font.size + 2 * padding);
+}
+
+/// How far apart two officers must stand so that their name labels keep a gap.
+double room_between(const OfficerRecord& one, const OfficerRecord& other) {
+    return (name_label(one, {}).width + name_label(other, {}).width) / 2 + padding;
+}
 
 /// A random spot between the walls of a floor.
 double officer_get_x_in_level() { return stroll_left() + rng().real(0, stroll_range); }
@@ -242,18 +256,30 @@ void BunkerOfficer::start_stroll() {
 }
 
 double BunkerOfficer::free_spot_near(double wanted) const {
-    const auto is_free = [this](double spot) {
-        const auto claims = [&](const BunkerOfficer& other) {
-            return other.y == y && &other != this && std::abs(other.move_to_x - spot) < elbow_room;
-        };
-        return spot >= stroll_left() && spot <= stroll_left() + stroll_range && !first<BunkerOfficer>(claims);
+    // Negative where another officer's label would come too near.
+    const auto leeway = [this](double spot) {
+        double least = stroll_range;
+        for (const BunkerOfficer& other : all<BunkerOfficer>()) {
+            if (other.y == y && &other != this)
+                least = std::min(least, std::abs(other.move_to_x - spot) - room_between(*this, other));
+        }
+        return least;
     };
-    for (double detour = 0; detour < stroll_range; detour += elbow_room / 3) {
+    // On a crowded floor the spot with the most room will do.
+    double roomiest = wanted;
+    double most_leeway = -stroll_range;
+    for (double detour = 0; detour < stroll_range; detour += spot_step) {
         for (const double spot : {wanted + detour, wanted - detour}) {
-            if (is_free(spot)) return spot;
+            if (spot < stroll_left() || spot > stroll_left() + stroll_range) continue;
+            const double room = leeway(spot);
+            if (room >= 0) return spot;
+            if (room > most_leeway) {
+                roomiest = spot;
+                most_leeway = room;
+            }
         }
     }
-    return wanted;
+    return roomiest;
 }
 
 void BunkerOfficer::walk_to(double goal) {
@@ -288,14 +314,10 @@ void officer_display_init(BunkerOfficer& officer) {
 }
 
 void officer_draw_name(Canvas& canvas, const OfficerRecord& officer, Vec2 centre) {
-    constexpr double text_scale = 0.9;
     constexpr double corner_radius = 16;
     constexpr double label_alpha = 0.5;
-    const Font& font = font::bunker_small;
-    const std::string name = officer_find_name(officer);
-    const Rect label = Rect::centred(centre, font.width(name) * text_scale + 2 * padding, font.size + 2 * padding);
-    canvas.rounded_rect(label, corner_radius, white, label_alpha);
-    canvas.text(name, centre, font, {.scale = text_scale, .colour = black});
+    canvas.rounded_rect(name_label(officer, centre), corner_radius, white, label_alpha);
+    canvas.text(officer_find_name(officer), centre, font::bunker_small, {.scale = name_scale, .colour = black});
 }
 
 } // namespace garrison

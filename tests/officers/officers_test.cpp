@@ -232,6 +232,35 @@ TEST_F(Officers, SuitOnlyTheirOwnFloors) {
     }
 }
 
+TEST_F(Officers, ResidentsWhoStandStillKeepTheirNameLabelsApart) {
+    BunkerLevel& suites = add_floor(living_floor_3);
+    std::set<std::string> names;
+    for (int bed = 0; bed < suites.max_officer_capacity(); ++bed)
+        names.insert(officer_find_name(add_officer(OfficerArea::tank, suites)));
+    show_level(suites.my_floor_number);
+
+    std::vector<Drawn> before;
+    int pairs_at_rest = 0;
+    for (int frame = 0; frame < frames(60); ++frame) {
+        run_frames();
+        const std::vector<Drawn> now = player.layout();
+        std::vector<Drawn> labels;
+        for (const Drawn& drawn : now) {
+            const bool still = std::ranges::find(before, drawn.box, &Drawn::box) != before.end();
+            if (names.contains(drawn.name) && still) labels.push_back(drawn);
+        }
+        for (std::size_t one = 0; one < labels.size(); ++one) {
+            for (std::size_t other = one + 1; other < labels.size(); ++other) {
+                ++pairs_at_rest;
+                ASSERT_FALSE(labels[one].box.overlaps(labels[other].box))
+                    << labels[one].name << " and " << labels[other].name << " after " << frame << " frames";
+            }
+        }
+        before = now;
+    }
+    EXPECT_GT(pairs_at_rest, 0);
+}
+
 } // namespace
 
 } // namespace garrison

@@ -3,6 +3,7 @@
 #include "foundation/ports/progress_port.h"
 #include "foundation/screens/room_transition.h"
 #include "foundation/tables/tables.h"
+#include "foundation/text/lang.h"
 #include "progression/achievements/achievement.h"
 #include "progression/achievements/achievements.h"
 #include "support/game_test.h"
@@ -17,8 +18,9 @@ protected:
     void SetUp() override {
         machine.device.os = OsKind::android;
         set_data_file("bal_achievements.txt", "1|win_battle|1|5|999|1|null|0\n2|win_battle|2|10|500|9|repair|2\n"
-                                              "3|win_battle|3|20|0|3|null|0\n4|win_battle|4|40|0|4|null|0\n"
-                                              "5|game_time|1|60|0|1|null|0\n9|population|1|2|0|7|null|0");
+                                              "3|win_battle|3|20|0|3|null|0\n4|win_battle|4|40|0|44|null|0\n"
+                                              "5|game_time|1|60|0|1|null|0\n9|population|1|2|0|7|null|0\n"
+                                              "10|population|2|4|500|0|repair|2");
         start_in_bunker();
     }
     static bool claim(int id) { return achievement_claim(*tables().achievements.find(&AchievementRow::id, id)); }
@@ -97,6 +99,51 @@ TEST_F(Achievements, AClaimedRowBlocksTheOthersUntilItsNextTierReplacesIt) {
     EXPECT_EQ(count<Achievement>(), 3);
     tap(top_button);
     EXPECT_TRUE(achievement_is_solved(win_battle, 2));
+}
+
+TEST_F(Achievements, TheLastTierShowsItsRewardOnlyUntilItIsClaimed) {
+    const auto shown_rewards = [this] { return std::ranges::count(texts(), "44"); };
+    achievement_add(win_battle, 40);
+    for (const int id : {1, 2, 3}) claim(id);
+    room_transition(TransitionName::achievements);
+    run_seconds(2);
+    EXPECT_EQ(shown_rewards(), 1);
+
+    tap(the<BtnAchievementCollect>());
+    run_seconds(4);
+    EXPECT_TRUE(achievement_is_solved(win_battle, 4));
+    EXPECT_FALSE(the<BtnAchievementCollect>().enabled);
+    EXPECT_EQ(shown_rewards(), 0);
+
+    room_transition(TransitionName::back);
+    run_seconds(1);
+    room_transition(TransitionName::achievements);
+    run_seconds(2);
+    EXPECT_EQ(shown_rewards(), 0);
+}
+
+TEST_F(Achievements, ALongDescriptionStaysClearOfTheRewardColumn) {
+    achievement_add(population, 4);
+    claim(9);
+    room_transition(TransitionName::achievements);
+    run_seconds(2);
+    const std::vector<Drawn>& drawn = player.layout();
+    const auto description = std::ranges::find(drawn, lang("txt_achdescription_10", 4) + ".", &Drawn::name);
+    ASSERT_NE(description, drawn.end());
+    const Rect box = the<Achievement>().box();
+    const Vec2 corner = on_display({box.left, box.top});
+    const Rect row{corner.x, corner.y, box.width, box.height};
+    ASSERT_TRUE(row.contains(description->box.centre()));
+    const std::string booster_grade = lang("ui_booster_level") + " 2";
+    int rewards = 0;
+    for (const Drawn& reward : drawn) {
+        const bool of_the_reward = reward.name == "500" || reward.name == booster_grade ||
+                                   reward.name == "reward_coins" || reward.name == "booster_icon";
+        if (!of_the_reward || !row.contains(reward.box.centre()) || reward.box.left < row.centre().x) continue;
+        EXPECT_LT(description->box.right(), reward.box.left) << reward.name;
+        ++rewards;
+    }
+    EXPECT_EQ(rewards, 5); // The coin, its amount, the booster's tile and picture, and its grade.
 }
 
 } // namespace

@@ -46,7 +46,11 @@ void draw_progress_bar(Canvas& canvas, Rect area, double share, const BarStyle& 
     const Rect backing =
         Rect::centred(area.centre(), std::min(font.width(style.label) * scale + area.height / 2, area.width),
                       label_backing_share * area.height);
-    if (share > 0) canvas.rounded_rect(backing, backing.height / 2, black, label_backing_alpha * style.alpha);
+    // The backing is art, so that the label lies on it wherever the fill happens to end.
+    if (share > 0) {
+        canvas.nine_slice(sprite::plate_inset, backing, {.tint = black, .alpha = label_backing_alpha * style.alpha},
+                          backing.height / 2);
+    }
     canvas.text(style.label, area.centre(), font,
                 {.scale = scale,
                  .alpha = style.alpha,

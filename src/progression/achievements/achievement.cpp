@@ -20,14 +20,16 @@ namespace garrison {
 namespace {
 
 constexpr double row_height = 300;
-constexpr double inset = 30;
+constexpr double inset = 22;
 constexpr Vec2 button_size{176, 84};
 constexpr Rect picture_place{inset, inset + 6, 164, 164};
-constexpr double text_left = picture_place.right() + 22;
-constexpr double description_width = column_width - text_left - inset;
-constexpr double content_width = description_width - button_size.x - 20;
-constexpr double title_width = description_width - 130;
-constexpr double description_scale = 0.92;
+constexpr double text_left = picture_place.right() + inset;
+/// Left of the claim button and the reward column above it, with an inset on either side of both.
+constexpr double content_width = column_width - (button_size.x + 4 * inset) - (text_left - inset);
+/// The description may reach into the gap before the reward column, never under it.
+constexpr double description_wrap = content_width + inset;
+constexpr double title_scale = 0.9;
+constexpr double description_scale = 0.85;
 constexpr double title_y = 58;
 constexpr double description_top = 90;
 constexpr double stars_y = 234;
@@ -95,24 +97,24 @@ void Achievement::on_draw(Canvas& canvas) const {
     const Rect picture{row.left + picture_place.left, row.top + picture_place.top, picture_place.width,
                        picture_place.height};
     draw_achievement_picture(canvas, tier.type, picture);
-    canvas.text(title, {left, row.top + title_y}, font::bunker_header,
-                {.halign = HAlign::left, .scale = 0.9, .colour = colour_gold, .max_width = title_width, .shadow = 2});
-    draw_ttext_ext(canvas, description, {left, row.top + description_top}, font::bunker_big,
-                   description_width / description_scale,
-                   {.halign = HAlign::left, .valign = VAlign::top, .scale = description_scale});
+    canvas.text(
+        title, {left, row.top + title_y}, font::bunker_header,
+        {.halign = HAlign::left, .scale = title_scale, .colour = colour_gold, .max_width = content_width, .shadow = 2});
+    draw_ttext_ext(
+        canvas, description, {left, row.top + description_top}, font::bunker_big, description_wrap,
+        {.halign = HAlign::left, .valign = VAlign::top, .scale = description_scale, .max_width = content_width});
     draw_tier_stars(canvas, {picture.centre().x - AchievementRow::tier_count * star_spacing / 2, row.top + stars_y});
 
     const double amount_current = achievement_get_amount(tier.type);
     const double amount_goal = std::max(tier.amount, 1.0);
-    draw_progress_bar(canvas, {left, button_place(row).y - bar_height / 2, content_width, bar_height},
+    draw_progress_bar(canvas, {left, button_place(row).y - bar_height / 2, description_wrap, bar_height},
                       amount_current / amount_goal,
                       {.label = string_append(round_to_int(amount_current), "/", amount_goal)});
 
-    if (btn_collect) {
+    if (!achievement_is_solved(tier.type, tier.tier())) {
         draw_reward(canvas, achievement_reward(tier), {row.right() - inset, row.top + title_y});
-    } else {
-        canvas.sprite(sprite::icon_achievement, button_place(row));
     }
+    if (!btn_collect) canvas.sprite(sprite::icon_achievement, button_place(row));
 }
 
 void Achievement::draw_tier_stars(Canvas& canvas, Vec2 left_middle) const {

@@ -1,6 +1,7 @@
 #include "dev/commands.h"
 #include "dev/tour/album.h"
 #include "dev/tour/legs.h"
+#include "dev/tour/state_legs.h"
 #include "foundation/text/strings.h"
 
 #include <nlohmann/json.hpp>
@@ -21,16 +22,23 @@ constexpr Leg legs[] = {{"first_steps", tour_first_steps},
                         {"floor_dialogs", tour_floor_dialogs},
                         {"dialog_details", tour_dialog_details},
                         {"sorting", tour_sorting},
+                        {"row_limits", tour_row_limits},
+                        {"full_storage", tour_full_storage},
                         {"maps", tour_maps},
                         {"mission", tour_mission},
                         {"battle", tour_battle},
                         {"hints", tour_battle_hints},
                         {"defeat", tour_defeat},
+                        {"results", tour_results},
                         {"quests", tour_quests},
                         {"shop", tour_shop},
                         {"level_up", tour_level_up},
                         {"adverts", tour_adverts},
+                        {"achievement_tiers", tour_achievement_tiers},
+                        {"longest_quests", tour_longest_quests},
+                        {"largest_balances", tour_largest_balances},
                         {"messages", tour_messages},
+                        {"every_message", tour_every_message},
                         {"sprites", tour_sprites},
                         {"rigs", tour_rigs}};
 
