@@ -72,6 +72,7 @@ TEST_F(BattleRules, AUnitStandsToShootAtTheOldestEnemyInRangeAndAKillPays) {
 }
 
 TEST_F(BattleRules, WinningKillsTheAliensLeftAndLeadsToTheResult) {
+    machine.audio.sound_frames = 1; // Each blast of the chain has died away before the next.
     fight(1, {{tank_1, 9}});
     run_until([] { return tank_lane().deploy(), battle().phase() == BattlePhase::over; }, 200);
     EXPECT_FALSE(exists<EntAlien>());
