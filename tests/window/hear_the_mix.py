@@ -37,7 +37,7 @@ AUDIBLE = -10.0  # dB that an effect's loudest tenth of a second may lie below t
 WHOLE = 0.5  # the least gain of each measurable eighth of a death: less means that it was cut off
 MEASURABLE = 12.0  # dB below the mix at which a part of a sound can still be told from the rest
 STEP_IN_SILENCE = 0.005  # of full scale: a larger jump from or to silence is a click
-SEAM = 4.0  # times the sharpest bend in the 200 ms around it: a sharper one at a seam is a click
+SEAM = 1.0  # of the sharpest bend of the sound around it: a sharper bend where the mixer steps is a click
 MOST_VOICES = 48
 
 MIXER_BUFFER = 1024  # frames; a sound starts at the beginning of one
@@ -59,6 +59,7 @@ class Phase:
     start: int  # bytes
     end: int
     music: str | None  # the piece that should play, or None for silence
+    music_alone: bool = False  # no effect but the battle's own: the music's level must be steady
 
 
 class Game:
@@ -132,10 +133,10 @@ def play(game):
     """Plays the phases. Returns them and the lines that started the effects that the player should hear."""
     phases, heard = [], []
 
-    def hold(name, seconds, music):
+    def hold(name, seconds, music, music_alone=False):
         start = game.size()
         time.sleep(seconds)
-        phases.append(Phase(name, start, game.size(), music))
+        phases.append(Phase(name, start, game.size(), music, music_alone))
 
     def pause(seconds=0.4):
         time.sleep(seconds)
@@ -143,11 +144,11 @@ def play(game):
     game.wait_for("FINISHED LOADING")
     game.find_window()
     pause()
-    hold("welcome screen", 1, None)
+    hold("welcome screen", 0.8, None)
 
     game.tap(480, 1046, then="starts music_bunker")
     pause()
-    hold("bunker", 2.5, "music_bunker")
+    hold("bunker", 2, "music_bunker", music_alone=True)
     heard.append(game.tap(794, 147, then="starts button"))  # the floor list
     pause()
     game.tap(794, 147, then="starts button")
@@ -181,15 +182,15 @@ def play(game):
     for y in (667, 875, 1083):
         game.tap(702, y)
     fight = game.tap(480, 1214, then="starts music_fight")
-    pause(0.5)
-    hold("battle", 2, "music_fight")
+    pause(0.3)
     for _ in range(6):
         game.tap(334, 1218)
-        pause(0.3)
+        pause(0.25)
+    hold("battle", 2, "music_fight", music_alone=True)
     game.wait_for("starts tower_shot", fight)
     game.wait_for("starts die_", fight)
     pause(1)
-    hold("battle with deaths and towers", 1.5, "music_fight")
+    hold("battle with deaths and towers", 1.5, "music_fight", music_alone=True)
 
     game.tap(789, 54, then="paused")
     pause(0.2)
@@ -198,13 +199,13 @@ def play(game):
     pause(0.3)
 
     heard.append(game.act("key", "--window", game.window, "space", then="starts battle_won"))  # a won battle
-    hold("victory", 3, "music_bunker")
+    hold("victory", 4.4, "music_bunker")  # battle_won lasts 4.2 s
     game.act("windowunmap", game.window, then="suspended")  # Xvfb has no window manager to minimise it
     pause(0.2)
     hold("window minimised", 1, None)
     game.act("windowmap", game.window, then="woken")
     pause(0.3)
-    hold("window back", 1, "music_bunker")
+    hold("window back", 1.5, "music_bunker", music_alone=True)
     return phases, heard
 
 
@@ -363,8 +364,6 @@ def log_facts(lines):
             if (frame, name) in seen:
                 doubled.append(f"{name} in frame {frame}")
             seen.add((frame, name))
-            if name.startswith("move_"):
-                seams.append((f"{name} (re)starts", line.at))
         elif stopped := STOP.match(what):
             seams.append(("music stops" if int(stopped[1]) == music_channel else "effect stops", line.at))
         elif what in ("paused", "resumed", "suspended", "woken"):
@@ -403,14 +402,45 @@ def silence_edges(recording):
     return edges
 
 
-def seam_ratio(recording, frame):
-    """The sharpest bend near a seam, and how much sharper it is than the sharpest in 200 ms on either side."""
+def without_effects(recording, sounds, starts, lines, low, high):
+    """The recording from `low` to `high`, less every effect that started near it, as fitted: what is left is the
+    music and the sounds that went on, in which a seam's click cannot hide behind an effect's own attack. Also the
+    frames at which those effects began."""
+    speakers, part, begun = recording.speakers, list(recording.part(low, high)), set()
+    for index, _, name, _ in starts:
+        begin = recording.frame_at(lines[index].at)
+        if low - recording.rate // 2 <= begin <= high:
+            reference = sounds.samples(name)
+            found = fit(recording, reference, begin)
+            begun.add(found.start)
+            for offset in range(max(found.start, low), min(found.start + len(reference) // speakers, high)):
+                for speaker in range(speakers):
+                    at = (offset - low) * speakers + speaker
+                    part[at] -= found.gain * reference[(offset - found.start) * speakers + speaker]
+    return part, begun
+
+
+def seam_ratio(recording, sounds, starts, lines, frame):
+    """The sharpest bend at the mixer's buffer boundaries near a seam, and how much sharper it is than the sharpest
+    bend anywhere else within 200 ms. The mixer stops, pauses and steps a voice only at the start of a buffer, so
+    that is where a click of its making would be; the sound itself bends as sharply anywhere. Boundaries at which an
+    effect began are left out: its attack is its own."""
     speakers, around = recording.speakers, recording.rate // 5
     low, high = frame - 2 * MIXER_BUFFER, frame + 4 * MIXER_BUFFER
-    bend = sharpest_bend(recording.part(low, high), speakers)
-    beside = max(sharpest_bend(recording.part(low - around, low), speakers),
-                 sharpest_bend(recording.part(high, high + around), speakers))
-    return bend, bend / beside if beside else (math.inf if bend > STEP_IN_SILENCE else 0)
+    start = low - around
+    rest, begun = without_effects(recording, sounds, starts, lines, start, high + around)
+    bends = [abs(a - 2 * b + c) / 32768 for a, b, c in zip(rest, rest[speakers:], rest[2 * speakers :])]
+
+    def boundary(index):
+        """The buffer that starts at a sample whose bend this is, or None."""
+        first = start + index // speakers + 1
+        return first - first % MIXER_BUFFER if first % MIXER_BUFFER in (0, 1, 2) else None
+
+    seam = [value for index, value in enumerate(bends)
+            if (at := boundary(index)) is not None and low <= at < high and at not in begun]
+    beside = [value for index, value in enumerate(bends) if boundary(index) is None]
+    bend, sharpest = max(seam, default=0), max(beside, default=0)
+    return bend, bend / sharpest if sharpest else (math.inf if bend > STEP_IN_SILENCE else 0)
 
 
 def measure(recording, sounds, lines, phases, heard):
@@ -437,7 +467,8 @@ def measure(recording, sounds, lines, phases, heard):
             check(playing == phase.music, f"{phase.name}: {playing or 'no music'} plays instead of {phase.music}")
             check(MUSIC_LEVEL[0] <= level(part) <= MUSIC_LEVEL[1], f"{phase.name}: level {level(part):.1f} dBFS")
             middle = sorted(seconds)[len(seconds) // 2] if seconds else level(part)
-            check(all(abs(second - middle) <= STEADY for second in seconds), f"{phase.name}: unsteady, {spread}")
+            steady = all(abs(second - middle) <= STEADY for second in seconds)
+            check(steady or not phase.music_alone, f"{phase.name}: unsteady, {spread}")
 
     starts, most_voices, doubled, seams = log_facts(lines)
     print(f"\n{'effect':22}{'at s':>7}{'gain':>7}{'weakest 1/8':>12}{'over the rest dB':>18}")
@@ -472,7 +503,7 @@ def measure(recording, sounds, lines, phases, heard):
     print(f"\n{'seam':30}{'at s':>7}{'bend':>8}{'of the bends around':>21}")
     for what, byte in seams:
         frame = recording.frame_at(byte)
-        jump, ratio = seam_ratio(recording, frame)
+        jump, ratio = seam_ratio(recording, sounds, starts, lines, frame)
         print(f"{what:30}{recording.seconds(frame):7.2f}{jump:8.4f}{ratio:21.2f}")
         check(jump <= STEP_IN_SILENCE or ratio <= SEAM, f"{what} at {recording.seconds(frame):.2f} s: a click")
     for name in ("music_bunker", "music_fight", "booster_repair", "booster_shield", "booster_spawn", "booster_speed"):

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <span>
 #include <thread>
+#include <utility>
 
 namespace garrison {
 namespace {
@@ -101,18 +102,15 @@ bool MixerAudio::is_loaded(AudioGroup group) const {
 }
 
 void MixerAudio::pause_all() {
-    hush();
-    pause_every_channel(true);
-    quiet = true;
-    unhush();
+    pause_everything();
     note("paused");
 }
 
 void MixerAudio::resume_all() {
-    silence_output();
-    pause_every_channel(false);
-    quiet = false;
-    unhush();
+    std::bitset<channels> paused;
+    for (int channel = 0; channel < channels; ++channel)
+        paused[channel] = channel_busy(channel) && channel_paused(channel);
+    resume(paused);
     note("resumed");
 }
 
@@ -120,22 +118,31 @@ void MixerAudio::suspend() {
     for (int channel = 0; channel < channels; ++channel) {
         suspended[channel] = channel_busy(channel) && !channel_paused(channel);
     }
-    hush();
-    pause_every_channel(true);
-    quiet = true;
-    unhush();
+    pause_everything();
     note("suspended");
 }
 
-void MixerAudio::wake() {
-    silence_output();
-    for (int channel = 0; channel < channels; ++channel) {
-        if (suspended[channel]) pause_channel(channel, false);
-    }
-    suspended.reset();
-    quiet = false;
+void MixerAudio::pause_everything() {
+    hush();
+    for (int channel = 0; channel < channels; ++channel) pause_channel(channel, true);
+    quiet = true;
     unhush();
+}
+
+void MixerAudio::wake() {
+    resume(std::exchange(suspended, {}));
     note("woken");
+}
+
+void MixerAudio::resume(std::bitset<channels> paused) {
+    quiet = false;
+    if (paused.none()) return;
+    // What plays on meanwhile dips for a moment, so that nothing comes back with a jump.
+    hush();
+    for (int channel = 0; channel < channels; ++channel) {
+        if (paused[channel]) pause_channel(channel, false);
+    }
+    unhush();
 }
 
 void MixerAudio::end_frame() {
@@ -222,10 +229,6 @@ void MixerAudio::pause_channel(int channel, bool paused) {
     }
 }
 
-void MixerAudio::pause_every_channel(bool paused) {
-    for (int channel = 0; channel < channels; ++channel) pause_channel(channel, paused);
-}
-
 void MixerAudio::hush() {
     if (!device_open) return;
     output_target = 0;
@@ -235,11 +238,6 @@ void MixerAudio::hush() {
     }
     // A piece that fades out for the next one is not heard now, and would only sound again after the pause.
     if (!music_channel && Mix_PlayingMusic()) Mix_HaltMusic();
-}
-
-void MixerAudio::silence_output() {
-    output_target = 0;
-    output_jump = 0;
 }
 
 void MixerAudio::unhush() { output_target = 1; }
@@ -253,8 +251,7 @@ void SDLCALL MixerAudio::fade_channel(int channel, void* stream, int length, voi
 
 void SDLCALL MixerAudio::fade_output(void* self, Uint8* stream, int length) {
     auto& mixer = *static_cast<MixerAudio*>(self);
-    const float jump = mixer.output_jump.exchange(-1);
-    const float gain = jump >= 0 ? jump : mixer.output_gain.load();
+    const float gain = mixer.output_gain;
     const float target = mixer.output_target;
     if (gain == 1 && target == 1) {
         mixer.output_gain = 1;

@@ -61,13 +61,14 @@ private:
     bool channel_busy(int channel) const override;
     bool channel_paused(int channel) const;
     void pause_channel(int channel, bool paused);
-    void pause_every_channel(bool paused);
+    /// Lets the output fade out, pauses every channel and lets the output back for what starts later.
+    void pause_everything();
     void start_music(Mix_Music& music, bool loop);
 
     /// Lets the whole output fade to silence and waits, briefly, until it has.
     void hush();
-    /// Silences the output at once, before paused sounds are resumed.
-    void silence_output();
+    /// Resumes those of the channels that are paused; music that waits may start again.
+    void resume(std::bitset<channels> paused);
     /// Lets the output glide back to its full level.
     void unhush();
 
@@ -99,7 +100,6 @@ private:
     std::array<float, channels> channel_gain{};
     std::atomic<float> output_target{1};
     std::atomic<float> output_gain{1};
-    std::atomic<float> output_jump{-1}; ///< A gain for the output to take at once; negative for none.
 };
 
 } // namespace garrison
