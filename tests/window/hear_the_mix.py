@@ -24,6 +24,7 @@ import threading
 import time
 from array import array
 from dataclasses import dataclass
+from itertools import accumulate
 from pathlib import Path
 
 PIXELS_PER_UNIT = 800 / 1280
@@ -174,18 +175,21 @@ def play(game):
 
     game.tap(320, 633, then="starts screen_open")  # El Paso
     pause(0.3)
-    for y in (667, 875):  # light and battle tanks
+    for tab in (210, 390):  # light tanks and helicopters, which are quick
+        game.tap(tab, 448)
+        pause(0.2)
         for _ in range(3):
-            game.tap(702, y)
+            game.tap(702, 667)
     game.tap(750, 448)  # the towers' rockets
     pause(0.2)
     for y in (667, 875, 1083):
         game.tap(702, y)
     fight = game.tap(480, 1214, then="starts music_fight")
     pause(0.3)
-    for _ in range(6):
-        game.tap(334, 1218)
-        pause(0.25)
+    for _ in range(3):
+        for button in (194, 334):
+            game.tap(button, 1218)
+            pause(0.2)
     hold("battle", 2, "music_fight", music_alone=True)
     game.wait_for("starts tower_shot", fight)
     game.wait_for("starts die_", fight)
@@ -222,6 +226,7 @@ class Recording:
         if sys.byteorder != "little":
             self.samples.byteswap()
         self.frames = len(self.samples) // self.speakers
+        self.fits = {}
 
     def frame_at(self, byte):
         return byte // self.bytes_per_frame
@@ -314,7 +319,14 @@ def dot(a, b):
     return sum(map(operator.mul, a, b))
 
 
-def fit(recording, reference, near):
+def fit(recording, sounds, name, near):
+    """The sound, found once for each place."""
+    if (name, near) not in recording.fits:
+        recording.fits[name, near] = fit_once(recording, sounds.samples(name), near)
+    return recording.fits[name, near]
+
+
+def fit_once(recording, reference, near):
     """Finds a sound that started about at frame `near`: at the start of a mixer buffer, best matched."""
     speakers, best = recording.speakers, None
     first = (near // MIXER_BUFFER - 4) * MIXER_BUFFER
@@ -336,8 +348,8 @@ def fit(recording, reference, near):
     gains = [dot(mix[a:b], own[a:b]) / dot(own[a:b], own[a:b]) for a, b in eighths
              if b > a and level(own[a:b]) >= level(mix[a:b]) - MEASURABLE]
     window = min(len(own), recording.rate // 10 * speakers)
-    loudest = max(range(0, len(own) - window + 1, speakers * 64),
-                  key=lambda at: dot(own[at : at + window], own[at : at + window]))
+    energy = list(accumulate((sample * sample for sample in own), initial=0))
+    loudest = max(range(0, len(own) - window + 1, speakers), key=lambda at: energy[at + window] - energy[at])
     mine = [gain * sample for sample in own[loudest : loudest + window]]
     rest = [total - part for total, part in zip(mix[loudest : loudest + window], mine)]
     ratio = level(mine) - level(rest) if rest and any(rest) else math.inf
@@ -411,7 +423,7 @@ def without_effects(recording, sounds, starts, lines, low, high):
         begin = recording.frame_at(lines[index].at)
         if low - recording.rate // 2 <= begin <= high:
             reference = sounds.samples(name)
-            found = fit(recording, reference, begin)
+            found = fit(recording, sounds, name, begin)
             begun.add(found.start)
             for offset in range(max(found.start, low), min(found.start + len(reference) // speakers, high)):
                 for speaker in range(speakers):
@@ -477,7 +489,7 @@ def measure(recording, sounds, lines, phases, heard):
         wanted, death = index in heard, name.startswith("die_")
         if not (wanted or death or name in ("tower_shot", "bunker_explosion")):
             continue
-        found = fit(recording, sounds.samples(name), recording.frame_at(lines[index].at))
+        found = fit(recording, sounds, name, recording.frame_at(lines[index].at))
         print(f"{name:22}{recording.seconds(found.start):7.2f}{found.gain:7.2f}{found.weakest_eighth:12.2f}"
               f"{found.over_the_rest:18.1f}")
         check(ONE_VOICE[0] <= found.gain <= ONE_VOICE[1], f"{name} at {recording.seconds(found.start):.2f} s: gain "
