@@ -456,7 +456,7 @@ def seam_ratio(recording, sounds, starts, lines, frame):
 
 
 def measure(recording, sounds, lines, phases, heard):
-    rows, faults = [], []
+    faults = []
 
     def check(holds, fault):
         if not holds:
@@ -475,7 +475,7 @@ def measure(recording, sounds, lines, phases, heard):
         if phase.music is None:
             check(peak(part) <= SILENT, f"{phase.name}: not silent (peak {peak(part):.1f} dBFS)")
         else:
-            playing = music_at(lines, phase.start)
+            playing = music_at(lines, (phase.start + phase.end) // 2)  # a new screen's music comes a frame late
             check(playing == phase.music, f"{phase.name}: {playing or 'no music'} plays instead of {phase.music}")
             check(MUSIC_LEVEL[0] <= level(part) <= MUSIC_LEVEL[1], f"{phase.name}: level {level(part):.1f} dBFS")
             middle = sorted(seconds)[len(seconds) // 2] if seconds else level(part)
