@@ -227,6 +227,7 @@ class Recording:
             self.samples.byteswap()
         self.frames = len(self.samples) // self.speakers
         self.fits = {}
+        self.starts = []  # (name, frame near which it started) of every effect that the log names
 
     def frame_at(self, byte):
         return byte // self.bytes_per_frame
@@ -320,18 +321,33 @@ def dot(a, b):
 
 
 def fit(recording, sounds, name, near):
-    """The sound, found once for each place."""
-    if (name, near) not in recording.fits:
-        recording.fits[name, near] = fit_once(recording, sounds.samples(name), near)
-    return recording.fits[name, near]
+    """The sound, found once for each place. Sounds that began within a buffer of it are found by turns, each in
+    the mix less the others, since two sounds that start together would otherwise each take a share of the other."""
+    if (name, near) in recording.fits:
+        return recording.fits[name, near]
+    together = [(other, at) for other, at in recording.starts if abs(at - near) <= MIXER_BUFFER]
+    found = {key: fit_once(recording, sounds.samples(key[0]), key[1]) for key in together}
+    for _ in range(3 if len(together) > 1 else 0):
+        for key in together:
+            others = [(sounds.samples(other[0]), found[other]) for other in together if other != key]
+            found[key] = fit_once(recording, sounds.samples(key[0]), key[1], others)
+    recording.fits.update(found)
+    return recording.fits.setdefault((name, near), fit_once(recording, sounds.samples(name), near))
 
 
-def fit_once(recording, reference, near):
-    """Finds a sound that started about at frame `near`: at the start of a mixer buffer, best matched."""
+def fit_once(recording, reference, near, others=()):
+    """Finds a sound that started about at frame `near`: at the start of a mixer buffer, best matched, in the mix
+    less the other sounds, each a reference and its fit."""
     speakers, best = recording.speakers, None
     first = (near // MIXER_BUFFER - 4) * MIXER_BUFFER
     for start in range(max(0, first), first + 8 * MIXER_BUFFER + 1, MIXER_BUFFER):
         mix = recording.part(start, start + len(reference) // speakers)
+        if others:
+            mix = list(mix)
+            for other, placed in others:
+                offset = (placed.start - start) * speakers
+                for index in range(max(0, offset), min(len(mix), offset + len(other))):
+                    mix[index] -= placed.gain * other[index - offset]
         own = reference[: len(mix)]
         energy = dot(own, own)
         if energy == 0:
@@ -483,6 +499,7 @@ def measure(recording, sounds, lines, phases, heard):
             check(steady or not phase.music_alone, f"{phase.name}: unsteady, {spread}")
 
     starts, most_voices, doubled, seams = log_facts(lines)
+    recording.starts = [(name, recording.frame_at(lines[index].at)) for index, _, name, _ in starts]
     print(f"\n{'effect':22}{'at s':>7}{'gain':>7}{'weakest 1/8':>12}{'over the rest dB':>18}")
     played = {index: (name, frame) for index, frame, name, _ in starts}
     for index, _, name, _ in starts:
