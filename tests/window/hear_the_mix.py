@@ -2,6 +2,7 @@
 """Plays a staged game in the real window with SDL's disk audio driver, then measures what the mixer sent out.
 
 Usage: xvfb-run -a tests/window/hear_the_mix.py FOLDER_OF_THE_PROGRAMS [FOLDER_TO_KEEP_THE_RECORDING_IN]
+       tests/window/hear_the_mix.py FOLDER_OF_THE_PROGRAMS KEPT_FOLDER --again    (measures a kept recording anew)
 
 The welcome screen, the bunker, a button, a harvest, the settings' two switches, a battle with towers, deaths, a pause
 and a victory, and a minimised window. The game's debug log names every sound that the mixer starts and stops, and

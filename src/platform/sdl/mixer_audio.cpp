@@ -173,16 +173,16 @@ bool MixerAudio::start_channel(int channel, std::string_view name, bool loop) {
     music_channel = channel;
     if (Mix_PlayingMusic()) {
         next_music = NextMusic{sound->music.get(), loop}; // The last piece is still fading out.
-    } else {
-        start_music(*sound->music, loop);
+    } else if (!start_music(*sound->music, loop)) {
+        music_channel.reset();
+        return false;
     }
     note("starts " + std::string(name) + " on " + std::to_string(channel));
     return true;
 }
 
-void MixerAudio::start_music(Mix_Music& music, bool loop) {
-    if (Mix_FadeInMusic(&music, loop ? -1 : 1, music_fade_in_ms) != 0)
-        report_problem(sdl_error("cannot play music").what());
+bool MixerAudio::start_music(Mix_Music& music, bool loop) {
+    return Mix_FadeInMusic(&music, loop ? -1 : 1, music_fade_in_ms) == 0;
 }
 
 void MixerAudio::halt_channel(int channel) {

@@ -63,7 +63,7 @@ private:
     void pause_channel(int channel, bool paused);
     /// Lets the output fade out, pauses every channel and lets the output back for what starts later.
     void pause_everything();
-    void start_music(Mix_Music& music, bool loop);
+    bool start_music(Mix_Music& music, bool loop);
 
     /// Lets the whole output fade to silence and waits, briefly, until it has.
     void hush();
