@@ -5,9 +5,13 @@
 namespace garrison {
 
 std::optional<Audio::Voice> ChannelAudio::play(std::string_view sound, int priority, bool loop) {
+    for (int channel = 0; channel < channels; ++channel) {
+        const Playing& playing = last_started[channel];
+        if (playing.frame == frame && playing.sound == sound && channel_busy(channel)) return playing.voice;
+    }
     const std::optional<int> channel = channel_for(priority);
     if (!channel || !start_channel(*channel, sound, loop)) return std::nullopt;
-    last_started[*channel] = {std::string(sound), priority, ++last_voice};
+    last_started[*channel] = {std::string(sound), priority, ++last_voice, frame};
     return last_voice;
 }
 

@@ -6,7 +6,9 @@
 
 namespace garrison {
 
-/// The part of Audio that needs no device: which sound has which channel.
+/// The part of Audio that needs no device: which sound has which channel. A sound that is asked for again in the
+/// frame in which it started is not started twice, which would only make it twice as loud: the voice playing it
+/// answers for both.
 class ChannelAudio : public Audio {
 public:
     std::optional<Voice> play(std::string_view sound, int priority, bool loop) final;
@@ -15,6 +17,10 @@ public:
     bool is_playing(Voice voice) const final;
 
 protected:
+    /// The platform calls this after each frame of the game.
+    void count_frame() { ++frame; }
+    std::uint64_t frames_counted() const { return frame; }
+
     /// Replaces whatever the channel plays. False, with the channel left alone, when the sound isn't loaded.
     virtual bool start_channel(int channel, std::string_view sound, bool loop) = 0;
     virtual void halt_channel(int channel) = 0;
@@ -25,12 +31,14 @@ private:
         std::string sound;
         int priority = 0;
         Voice voice = 0;
+        std::uint64_t frame = 0; ///< In which it started.
     };
 
     std::optional<int> channel_for(int priority) const;
 
     std::array<Playing, channels> last_started;
     Voice last_voice = 0;
+    std::uint64_t frame = 0;
 };
 
 } // namespace garrison

@@ -112,6 +112,7 @@ TEST_F(BattleRules, AShotFacesTheWayItFliesAsItsTargetMoves) {
 }
 
 TEST_F(BattleRules, WinningKillsTheAliensLeftAndLeadsToTheResult) {
+    machine.audio.sound_frames = 1; // Each blast of the chain has died away before the next.
     fight(1, {{tank_1, 9}});
     run_until([] { return tank_lane().deploy(), battle().phase() == BattlePhase::over; }, 200);
     EXPECT_FALSE(exists<EntAlien>());

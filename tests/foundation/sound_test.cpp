@@ -37,14 +37,18 @@ TEST_F(Sound, MusicAndLoadedGroupsFollowTheScreen) {
     EXPECT_FALSE(audio.is_playing("music_fight") || audio.is_loaded(AudioGroup::fight));
 }
 
-TEST_F(Sound, EachKindOfShooterHasThreeVoices) {
+TEST_F(Sound, EachKindOfShooterHasThreeVoicesAndAPassSoundsOneShot) {
     start_battle();
     for (int frame = 0; frame < 5; ++frame) {
-        for (int shot = 0; shot < 4; ++shot) fight_play_sound(FightSoundId::shoot_tank);
-        fight_play_sound(FightSoundId::shoot_alien);
+        fight_play_sound(FightSoundId::shoot_tank);
         run_frames();
     }
-    EXPECT_EQ(audio.times_played("fight_single_shot"), 6);
+    EXPECT_EQ(audio.times_played("fight_single_shot"), 3);
+
+    for (int shot = 0; shot < 4; ++shot) fight_play_sound(FightSoundId::shoot_alien);
+    fight_play_sound(FightSoundId::shoot_ship);
+    run_frames();
+    EXPECT_EQ(audio.times_played("fight_single_shot"), 4);
 }
 
 TEST_F(Sound, MovementStopsWithItsRequestsButADeathPlaysOut) {

@@ -16,11 +16,25 @@ void load_and_wait(Audio& audio, AudioGroup group) {
 
 TEST(Audio, WithAllChannelsBusyOnlyAHigherPriorityGetsTheWeakestOne) {
     RecordingAudio audio;
-    for (int i = 1; i < Audio::channels; ++i) audio.play("shot", 5, false);
+    for (int i = 1; i < Audio::channels; ++i) audio.play("shot " + std::to_string(i), 5, false);
     const Audio::Voice weakest = audio.play("step", 1, false).value();
-    EXPECT_FALSE(audio.play("step", 1, false));
+    EXPECT_FALSE(audio.play("other step", 1, false));
     EXPECT_TRUE(audio.play("blast", 9, false));
     EXPECT_FALSE(audio.is_playing(weakest));
+}
+
+TEST(Audio, ASoundAskedForAgainInItsFirstFrameIsNotStartedTwice) {
+    RecordingAudio audio;
+    const Audio::Voice first = audio.play("shot", 5, false).value();
+    EXPECT_EQ(audio.play("shot", 9, false), first);
+    EXPECT_NE(audio.play("blast", 5, false), first);
+    EXPECT_EQ(audio.played, (std::vector<std::string>{"shot", "blast"}));
+
+    audio.advance_frame();
+    EXPECT_NE(audio.play("shot", 5, false), first);
+    audio.stop("shot");
+    EXPECT_NE(audio.play("shot", 5, false), std::nullopt);
+    EXPECT_EQ(audio.times_played("shot"), 3);
 }
 
 TEST(Audio, TheMixerPlaysLoadedGroupsOnly) {

@@ -1,6 +1,8 @@
 #include "dev/driver.h"
 
 #include "dev/headless_game.h"
+#include "dev/staging.h"
+#include "floors/economy.h"
 #include "foundation/globals.h"
 #include "foundation/saves/io.h"
 #include "platform/system.h"
@@ -216,6 +218,12 @@ void Driver::play(const std::string& command, Words& words) {
         player.system_pause();
     } else if (command == "resume") {
         words.end(); // Nothing to do: the game is back with its next frame.
+    } else if (command == "stage") {
+        // A game well under way, small enough to start quickly in the window.
+        const int level = words.number(2, max_player_level);
+        stage_game(
+            player,
+            {.level = level, .floors = 8, .officers = 10, .conquests = words.last(words.number(1, 99)), .units = 6});
     } else if (command == "set") {
         const std::string name = words.word();
         const std::optional<Section> section = parse<Section>(name);

@@ -5,6 +5,7 @@
 namespace garrison {
 
 void RecordingAudio::advance_frame() {
+    count_frame();
     for (Channel& channel : state) {
         if (channel.frames_left > 0 && !channel.loop && !channel.paused) --channel.frames_left;
     }

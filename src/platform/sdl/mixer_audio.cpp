@@ -3,14 +3,31 @@
 #include "platform/console.h"
 #include "platform/sdl/background.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <span>
+#include <thread>
+#include <utility>
 
 namespace garrison {
 namespace {
 
 constexpr int sample_rate = 44100;
-constexpr int speakers = 2;
+constexpr int stereo = 2;
 constexpr int buffer_samples = 1024;
+
+// Long enough that no jump is heard, short enough that a stop still sounds like one.
+constexpr double effect_fade_seconds = 0.015;
+constexpr double output_fade_seconds = 0.015;
+// SDL_mixer fades music in steps of one buffer, so these take several buffers.
+constexpr int music_fade_in_ms = 150;
+constexpr int music_fade_out_ms = 250;
+/// A fading channel is halted after this, when its fade has long reached silence.
+constexpr int fade_expiry_ms = 80;
+/// An unloaded group is freed after so many frames, when its sounds have faded.
+constexpr std::uint64_t retire_frames = 10;
+/// The longest wait for the output to fall silent, for a device that has stopped asking for sound.
+constexpr auto longest_hush = std::chrono::milliseconds(200);
 
 const char* folder_name(AudioGroup group) {
     switch (group) {
@@ -21,19 +38,41 @@ const char* folder_name(AudioGroup group) {
     return "";
 }
 
+/// Moves the gain towards the target by `step` a frame of the stream and applies it.
+float glide(std::span<Sint16> samples, int speakers, float gain, float target, float step) {
+    for (std::size_t first = 0; first + speakers <= samples.size(); first += speakers) {
+        gain = gain < target ? std::min(target, gain + step) : std::max(target, gain - step);
+        for (Sint16& sample : samples.subspan(first, speakers)) sample = static_cast<Sint16>(sample * gain);
+    }
+    return gain;
+}
+
+std::span<Sint16> samples_of(void* stream, int length) {
+    return {static_cast<Sint16*>(stream), static_cast<std::size_t>(length) / sizeof(Sint16)};
+}
+
 } // namespace
 
-MixerAudio::MixerAudio(std::string folder)
-    : folder(std::move(folder)),
-      device_open(subsystem && Mix_OpenAudio(sample_rate, MIX_DEFAULT_FORMAT, speakers, buffer_samples) == 0) {
+MixerAudio::MixerAudio(std::string folder, DebugLog* log)
+    : folder(std::move(folder)), log(log),
+      device_open(subsystem && Mix_OpenAudio(sample_rate, AUDIO_S16SYS, stereo, buffer_samples) == 0) {
     if (!device_open) return;
     Mix_Init(MIX_INIT_OGG);
     Mix_AllocateChannels(channels);
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &speakers);
+    // The format is asked for without room for change, so the fades can take it as 16-bit samples.
+    note(std::to_string(rate) + " Hz, " + std::to_string(speakers) + " channels, " +
+         std::to_string(SDL_AUDIO_BITSIZE(format)) + (SDL_AUDIO_ISFLOAT(format) ? "-bit float" : "-bit") +
+         (SDL_AUDIO_ISBIGENDIAN(format) ? " big-endian" : " little-endian"));
+    Mix_SetPostMix(&MixerAudio::fade_output, this);
 }
 
 MixerAudio::~MixerAudio() {
     groups.clear();
+    retired.clear();
     if (!device_open) return;
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
     Mix_Quit();
 }
@@ -42,53 +81,139 @@ void MixerAudio::load(AudioGroup group) {
     if (!groups.contains(group)) groups[group] = in_background([this, group] { return read_group(group); });
 }
 
+void MixerAudio::unload(AudioGroup group) {
+    const auto found = groups.find(group);
+    if (found == groups.end()) return;
+    if (is_loaded(group) && device_open) {
+        if (group == AudioGroup::music && music_channel) halt_channel(*music_channel);
+        for (int channel = 0; channel < channels; ++channel) {
+            const Mix_Chunk* chunk = Mix_Playing(channel) ? Mix_GetChunk(channel) : nullptr;
+            const auto holds = [chunk](const auto& entry) { return entry.second.effect.get() == chunk; };
+            if (chunk && std::ranges::any_of(found->second.get(), holds)) halt_channel(channel);
+        }
+    }
+    retired.push_back({std::move(found->second), frames_counted() + retire_frames});
+    groups.erase(found);
+}
+
 bool MixerAudio::is_loaded(AudioGroup group) const {
     const auto found = groups.find(group);
     return found != groups.end() && found->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void MixerAudio::pause_all() {
-    for (int channel = 0; channel < channels; ++channel) pause_channel(channel, true);
+    pause_everything();
+    note("paused");
 }
 
 void MixerAudio::resume_all() {
-    for (int channel = 0; channel < channels; ++channel) pause_channel(channel, false);
+    std::bitset<channels> paused;
+    for (int channel = 0; channel < channels; ++channel)
+        paused[channel] = channel_busy(channel) && channel_paused(channel);
+    resume(paused);
+    note("resumed");
 }
 
 void MixerAudio::suspend() {
     for (int channel = 0; channel < channels; ++channel) {
         suspended[channel] = channel_busy(channel) && !channel_paused(channel);
     }
-    pause_all();
+    pause_everything();
+    note("suspended");
+}
+
+void MixerAudio::pause_everything() {
+    hush();
+    for (int channel = 0; channel < channels; ++channel) pause_channel(channel, true);
+    quiet = true;
+    unhush();
 }
 
 void MixerAudio::wake() {
+    resume(std::exchange(suspended, {}));
+    note("woken");
+}
+
+void MixerAudio::resume(std::bitset<channels> paused) {
+    quiet = false;
+    if (paused.none()) return;
+    // What plays on meanwhile dips for a moment, so that nothing comes back with a jump.
+    hush();
     for (int channel = 0; channel < channels; ++channel) {
-        if (suspended[channel]) pause_channel(channel, false);
+        if (paused[channel]) pause_channel(channel, false);
     }
-    suspended.reset();
+    unhush();
+}
+
+void MixerAudio::end_frame() {
+    count_frame();
+    if (next_music && !quiet && !Mix_PlayingMusic()) {
+        start_music(*next_music->music, next_music->loop);
+        next_music.reset();
+    }
+    std::erase_if(retired, [this](const Retired& group) { return frames_counted() >= group.until_frame; });
 }
 
 bool MixerAudio::start_channel(int channel, std::string_view name, bool loop) {
     const Sound* sound = find_sound(name);
     if (!sound) return false;
-    halt_channel(channel);
-    if (sound->effect) return Mix_PlayChannel(channel, sound->effect.get(), loop ? -1 : 0) >= 0;
+    if (channel == music_channel) {
+        halt_channel(channel);
+    } else if (device_open) {
+        Mix_HaltChannel(channel); // The channel goes to a sound of a higher priority at once.
+    }
+    fading.reset(channel);
+    if (sound->effect) {
+        if (Mix_PlayChannel(channel, sound->effect.get(), loop ? -1 : 0) < 0) return false;
+        const double seconds = static_cast<double>(sound->effect->alen) / (rate * speakers * sizeof(Sint16));
+        note("starts " + std::string(name) + " on " + std::to_string(channel) + " for " + std::to_string(seconds) +
+             " s");
+        return true;
+    }
     music_channel = channel;
-    return Mix_PlayMusic(sound->music.get(), loop ? -1 : 1) == 0;
+    if (Mix_PlayingMusic()) {
+        next_music = NextMusic{sound->music.get(), loop}; // The last piece is still fading out.
+    } else if (!start_music(*sound->music, loop)) {
+        music_channel.reset();
+        return false;
+    }
+    note("starts " + std::string(name) + " on " + std::to_string(channel));
+    return true;
+}
+
+bool MixerAudio::start_music(Mix_Music& music, bool loop) {
+    return Mix_FadeInMusic(&music, loop ? -1 : 1, music_fade_in_ms) == 0;
 }
 
 void MixerAudio::halt_channel(int channel) {
+    if (!device_open) return;
     if (channel == music_channel) {
-        Mix_HaltMusic();
+        note("stops channel " + std::to_string(channel));
+        next_music.reset();
         music_channel.reset();
-    } else if (device_open) {
-        Mix_HaltChannel(channel);
+        if (Mix_PausedMusic()) {
+            Mix_HaltMusic();
+        } else {
+            Mix_FadeOutMusic(music_fade_out_ms);
+        }
+        return;
     }
+    if (!channel_busy(channel)) return;
+    note("stops channel " + std::to_string(channel));
+    if (Mix_Paused(channel)) {
+        Mix_HaltChannel(channel);
+        return;
+    }
+    fading.set(channel);
+    channel_gain[channel] = 1;
+    Mix_RegisterEffect(channel, &MixerAudio::fade_channel, nullptr, this);
+    Mix_ExpireChannel(channel, fade_expiry_ms);
 }
 
 bool MixerAudio::channel_busy(int channel) const {
-    return device_open && (channel == music_channel ? Mix_PlayingMusic() : Mix_Playing(channel)) != 0;
+    if (!device_open || channel < 0) return false;
+    if (channel == music_channel) return next_music || Mix_PlayingMusic();
+    return !fading[channel] && Mix_Playing(channel);
 }
 
 bool MixerAudio::channel_paused(int channel) const {
@@ -101,6 +226,47 @@ void MixerAudio::pause_channel(int channel, bool paused) {
         paused ? Mix_PauseMusic() : Mix_ResumeMusic();
     } else {
         paused ? Mix_Pause(channel) : Mix_Resume(channel);
+    }
+}
+
+void MixerAudio::hush() {
+    if (!device_open) return;
+    output_target = 0;
+    const auto deadline = std::chrono::steady_clock::now() + longest_hush;
+    while (output_gain > 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    // A piece that fades out for the next one is not heard now, and would only sound again after the pause.
+    if (!music_channel && Mix_PlayingMusic()) Mix_HaltMusic();
+}
+
+void MixerAudio::unhush() { output_target = 1; }
+
+void SDLCALL MixerAudio::fade_channel(int channel, void* stream, int length, void* self) {
+    auto& mixer = *static_cast<MixerAudio*>(self);
+    const auto step = static_cast<float>(1 / (mixer.rate * effect_fade_seconds));
+    mixer.channel_gain[channel] =
+        glide(samples_of(stream, length), mixer.speakers, mixer.channel_gain[channel], 0, step);
+}
+
+void SDLCALL MixerAudio::fade_output(void* self, Uint8* stream, int length) {
+    auto& mixer = *static_cast<MixerAudio*>(self);
+    const float gain = mixer.output_gain;
+    const float target = mixer.output_target;
+    if (gain == 1 && target == 1) {
+        mixer.output_gain = 1;
+        return;
+    }
+    const auto step = static_cast<float>(1 / (mixer.rate * output_fade_seconds));
+    mixer.output_gain = glide(samples_of(stream, length), mixer.speakers, gain, target, step);
+}
+
+int MixerAudio::voices() const { return device_open ? Mix_Playing(-1) + Mix_PlayingMusic() : 0; }
+
+void MixerAudio::note(const std::string& what) const {
+    if (log && log->enabled()) {
+        log->write("audio: frame " + std::to_string(frames_counted()) + ", " + std::to_string(voices()) +
+                   " voices: " + what);
     }
 }
 

@@ -28,7 +28,7 @@ struct WindowedPlatform::Services {
     explicit Services(const WindowedOptions& options)
         : log(options.verbose), data({options.data_folder}), saves(std::make_unique<Directory>(options.save_folder)),
           window(options.title, options.device), renderer(window.native(), window.logical_size()),
-          audio(options.sound_folder),
+          audio(options.sound_folder, &log),
           web([this, id = options.atlas_pages](
                   const Bitmap& picture) { return renderer.upload(id, picture) ? std::optional(id) : std::nullopt; },
               {}, options.web_authorities),
@@ -82,7 +82,10 @@ void WindowedPlatform::run(Runtime& runtime) {
             std::this_thread::sleep_for(Seconds(pacer.seconds_to_next_frame()));
             continue;
         }
-        for (int frame = 0; frame < due; ++frame) runtime.run_frame();
+        for (int frame = 0; frame < due; ++frame) {
+            runtime.run_frame();
+            services->audio.end_frame();
+        }
         runtime.draw(picture);
         services->renderer.present(picture);
     }

@@ -59,7 +59,9 @@ void FightBunker::next_explosion() {
     fire.scale.x *= rng().sign();
     fire.depth = field_layer::last_explosions;
 
-    if (--explosions % explosions_per_sound == 0) play_sound(SoundId::bunker_explosion, 4);
+    // One blast sound outlasts the chain; blasts piled on each other would clip the mix.
+    const bool sounds = --explosions % explosions_per_sound == 0;
+    if (sounds && !is_sound_playing(SoundId::bunker_explosion)) play_sound(SoundId::bunker_explosion, 4);
     if (explosions > 0) {
         chain.start(rng().whole(2, 4));
     } else {
