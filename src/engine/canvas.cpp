@@ -326,6 +326,7 @@ int Canvas::open_batch(std::optional<TextureId> texture) {
 }
 
 void Canvas::add_vertex(Vec2 position, Vec2 texel, Colour colour, double alpha) {
+    alpha *= fade;
     list.vertices.push_back({static_cast<float>(position.x - shown.left), static_cast<float>(position.y - shown.top),
                              colour.red, colour.green, colour.blue,
                              static_cast<std::uint8_t>(alpha > 0 ? std::min(alpha, 1.0) * 255 : 0),

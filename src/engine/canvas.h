@@ -88,6 +88,15 @@ public:
         blend = before;
     }
 
+    /// Whatever `draw` draws is `alpha` times as opaque. Overlapping parts show through one another.
+    template <class Draw>
+    void faded(double alpha, const Draw& draw) {
+        const double before = fade;
+        fade *= alpha;
+        draw();
+        fade = before;
+    }
+
     /// Whatever `draw` draws is cut off outside `area`.
     template <class Draw>
     void clipped(Rect area, const Draw& draw) {
@@ -113,6 +122,7 @@ private:
     Rect shown;
     int atlas_pages;
     Blend blend = Blend::normal;
+    double fade = 1;
     std::optional<Rect> clip;
 };
 
