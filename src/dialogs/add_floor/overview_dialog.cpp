@@ -14,7 +14,7 @@
 namespace garrison {
 namespace {
 
-constexpr double row_height = 212;
+constexpr double row_height = 213;
 constexpr Vec2 symbol_centre{98, 103};
 constexpr Vec2 name_left{191, 103};
 constexpr Rect preview{420, 44, 272, 119};
@@ -26,7 +26,7 @@ constexpr int shake_length = shake_leg * (shake_stops.size() - 1);
 
 Colour name_colour(FloorCategory category) {
     switch (category) {
-    case FloorCategory::supply: return {255, 92, 84};
+    case FloorCategory::supply: return {255, 0, 0};
     case FloorCategory::production: return {0, 255, 126};
     case FloorCategory::research: return {0, 192, 255};
     case FloorCategory::education: return {255, 144, 0};
