@@ -67,7 +67,7 @@ BtnLevelSelection::BtnLevelSelection(const BuildOffer& offer, double height, boo
 
     const SelectionLayout& layout = layout_for(height);
     attach<BtnInfo>(at(layout.info()), text_of(offer.copy.building_identifier));
-    if (available()) attach<BtnLevelSelectionBuild>(at(layout.build), offer);
+    if (available()) attach<BtnLevelSelectionBuild>(at(layout.build), *this);
 }
 
 Vec2 BtnLevelSelection::sign_centre() const { return at(layout_for(height()).build); }
@@ -86,8 +86,8 @@ void BtnLevelSelection::draw_content(Canvas& canvas) const {
     if (is_new && available()) bunker_unlock_draw(canvas, picture, unlock_scale.value());
 }
 
-BtnLevelSelectionBuild::BtnLevelSelectionBuild(Vec2 position, const BuildOffer& offer)
-    : BtnPlate(position, row_button_size, lang("btn_build")), offer(offer) {}
+BtnLevelSelectionBuild::BtnLevelSelectionBuild(Vec2 position, BtnLevelSelection& row)
+    : BtnPlate(position, row_button_size, lang("btn_build")), offer(row.offer), row(row) {}
 
 bool BtnLevelSelectionBuild::press_rule(bool family_allows) const {
     if (!globals().tutorial) return family_allows;
@@ -96,7 +96,7 @@ bool BtnLevelSelectionBuild::press_rule(bool family_allows) const {
 }
 
 void BtnLevelSelectionBuild::on_click() {
-    build_floor(offer);
+    build_floor(offer, row->y);
     tutorial_trigger();
 }
 
