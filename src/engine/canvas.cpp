@@ -187,7 +187,7 @@ void Canvas::text(std::string_view text, Vec2 position, const Font& font, const 
     const std::vector<std::string_view> lines = font.lines(text, style.wrap);
     double width = 0;
     for (const std::string_view line : lines) width = std::max(width, font.line_width(line));
-    const double spacing = font.line_spacing(style.wrap);
+    const double spacing = style.line_spacing > 0 ? style.line_spacing * font.size : font.line_spacing(style.wrap);
     const double height = font.line_height + static_cast<double>(lines.size() - 1) * spacing;
     const double scale =
         style.max_width > 0 && width * style.scale > style.max_width ? style.max_width / width : style.scale;

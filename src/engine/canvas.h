@@ -36,9 +36,10 @@ struct TextStyle {
     double scale = 1;
     Colour colour = white;
     double alpha = 1;
-    double wrap = 0;      ///< Breaks lines at this width, measured before scaling.
-    double max_width = 0; ///< Shrinks a text that would be drawn wider, as a long translation may be.
-    double shadow = 0;    ///< A black copy lies this far to the right and below.
+    double wrap = 0;         ///< Breaks lines at this width, measured before scaling.
+    double line_spacing = 0; ///< From line to line, in font sizes. 0 leaves it to the font.
+    double max_width = 0;    ///< Shrinks a text that would be drawn wider, as a long translation may be.
+    double shadow = 0;       ///< A black copy lies this far to the right and below.
     double shadow_alpha = 0.6;
     double angle = 0; ///< Turns the text about its position: degrees, counter-clockwise.
     /// A text is drawn on the last sprite before it that lies under its middle: its plate, badge or row. A text that
