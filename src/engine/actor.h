@@ -53,7 +53,8 @@ public:
 
     double x = 0;
     double y = 0;
-    int depth = 0; ///< Greater depths are drawn first, so they lie behind.
+    int depth = 0;            ///< Greater depths are drawn first, so they lie behind.
+    std::optional<Rect> clip; ///< What it draws is cut off outside this area of the screen.
     bool visible = true;
     bool persistent = false; ///< Survives a change of screen.
     bool active = true;      ///< An inactive actor gets no events, is not drawn and is not found by queries.

@@ -101,21 +101,16 @@ Canvas::Canvas(DrawList& list, Rect view, int atlas_pages) : list(list), shown(v
 void Canvas::sprite(const Sprite& sprite, Vec2 position, const Look& look) {
     const Image& picture = sprite.frame(look.frame);
     const Transform place = Transform::placed(position, look.scale, look.angle);
-    if (list.record_layout && look.alpha > 0)
-        note(Drawn::Kind::sprite, sprite.name, placed_bounds(place, picture.area));
-    image(picture, place, look.tint, look.alpha);
+    noting_sprite(sprite, placed_bounds(place, picture.area), look,
+                  [&] { image(picture, place, look.tint, look.alpha); });
 }
 
 void Canvas::sprite_part(const Sprite& sprite, Rect part, Vec2 top_left, const Look& look) {
-    if (list.record_layout && look.alpha > 0) {
-        const Vec2 corner = Vec2{part.left, part.top} - sprite.origin;
-        const Rect shown_part =
-            intersection({corner.x, corner.y, part.width, part.height}, sprite.frame(look.frame).area);
-        note(Drawn::Kind::sprite, sprite.name,
-             placed_bounds(Transform::placed(top_left, look.scale, look.angle) * Transform{.origin = corner * -1},
-                           shown_part));
-    }
-    draw_part(sprite, part, top_left, look);
+    const Vec2 corner = Vec2{part.left, part.top} - sprite.origin;
+    const Rect shown_part = intersection({corner.x, corner.y, part.width, part.height}, sprite.frame(look.frame).area);
+    const Rect area = placed_bounds(
+        Transform::placed(top_left, look.scale, look.angle) * Transform{.origin = corner * -1}, shown_part);
+    noting_sprite(sprite, area, look, [&] { draw_part(sprite, part, top_left, look); });
 }
 
 void Canvas::draw_part(const Sprite& sprite, Rect part, Vec2 top_left, const Look& look) {
@@ -135,20 +130,21 @@ void Canvas::nine_slice(const Sprite& sprite, Rect area, const Look& look, doubl
     const auto from_y = cuts(sprite.height, corner);
     const auto to_x = cuts(area.width, drawn_corner);
     const auto to_y = cuts(area.height, drawn_corner);
-    if (list.record_layout && look.alpha > 0) note(Drawn::Kind::sprite, sprite.name, area);
-    for (std::size_t row = 0; row < 3; ++row) {
-        for (std::size_t column = 0; column < 3; ++column) {
-            const Rect part{from_x[column], from_y[row], from_x[column + 1] - from_x[column],
-                            from_y[row + 1] - from_y[row]};
-            const Vec2 size{to_x[column + 1] - to_x[column], to_y[row + 1] - to_y[row]};
-            if (part.width <= 0 || part.height <= 0 || size.x <= 0 || size.y <= 0) continue;
-            draw_part(sprite, part, {area.left + to_x[column], area.top + to_y[row]},
-                      {.frame = look.frame,
-                       .scale = {size.x / part.width, size.y / part.height},
-                       .tint = look.tint,
-                       .alpha = look.alpha});
+    noting_sprite(sprite, area, look, [&] {
+        for (std::size_t row = 0; row < 3; ++row) {
+            for (std::size_t column = 0; column < 3; ++column) {
+                const Rect part{from_x[column], from_y[row], from_x[column + 1] - from_x[column],
+                                from_y[row + 1] - from_y[row]};
+                const Vec2 size{to_x[column + 1] - to_x[column], to_y[row + 1] - to_y[row]};
+                if (part.width <= 0 || part.height <= 0 || size.x <= 0 || size.y <= 0) continue;
+                draw_part(sprite, part, {area.left + to_x[column], area.top + to_y[row]},
+                          {.frame = look.frame,
+                           .scale = {size.x / part.width, size.y / part.height},
+                           .tint = look.tint,
+                           .alpha = look.alpha});
+            }
         }
-    }
+    });
 }
 
 void Canvas::sprite_fan(const Sprite& sprite, Vec2 position, std::span<const Vec2> fan, const Look& look) {
@@ -158,7 +154,9 @@ void Canvas::sprite_fan(const Sprite& sprite, Vec2 position, std::span<const Vec
     if (list.record_layout && look.alpha > 0 && fan.size() > 2) {
         std::vector<Vec2> points;
         for (const Vec2 point : fan) points.push_back(place(point));
-        note(Drawn::Kind::sprite, sprite.name, intersection(bounds_of(points), placed_bounds(place, picture.area)));
+        Drawn* drawn =
+            note(Drawn::Kind::sprite, sprite.name, intersection(bounds_of(points), placed_bounds(place, picture.area)));
+        if (drawn) drawn->alpha = look.alpha * fade;
     }
     for (std::size_t i = 2; i < fan.size(); ++i) {
         // Beyond the picture's area lie its neighbours in the atlas.
@@ -214,6 +212,7 @@ void Canvas::text(std::string_view text, Vec2 position, const Font& font, const 
             drawn->em = font.size * points_to_units * scale;
             drawn->shrunk = scale < style.scale;
             drawn->on = style.on;
+            drawn->alpha = style.alpha * fade;
         }
     }
 }
@@ -278,6 +277,15 @@ void Canvas::image_part(const Image& image, Rect part, const Transform& place, C
     const std::array<Vec2, 4> corners = corners_of(part);
     const std::array placed{place(corners[0]), place(corners[1]), place(corners[2]), place(corners[3])};
     if (!bounds_of(placed).overlaps(shown)) return;
+    if (noted_sprite) {
+        const Vec2 from = texel_at(image, corners[0]);
+        const Vec2 to = texel_at(image, corners[2]);
+        const Vec2 corner{shown.left, shown.top};
+        list.layout[*noted_sprite].pieces.push_back(
+            {.texture = image.texture,
+             .texels = {from.x, from.y, to.x - from.x, to.y - from.y},
+             .corners = {placed[0] - corner, placed[1] - corner, placed[2] - corner, placed[3] - corner}});
+    }
     const int first = open_batch(image.texture);
     for (std::size_t i = 0; i < corners.size(); ++i) add_vertex(placed[i], texel_at(image, corners[i]), tint, alpha);
     add_triangle(first, first + 1, first + 2);
@@ -299,6 +307,12 @@ Rect Canvas::text_line(std::string_view line, Transform pen, const Font& font, c
     return ink;
 }
 
+Rect Canvas::cut_clip(Rect area) const {
+    if (!clip) return area;
+    const Rect both = intersection(area, *clip);
+    return {both.left, both.top, std::max(both.width, 0.0), std::max(both.height, 0.0)};
+}
+
 Drawn* Canvas::note(Drawn::Kind kind, std::string_view name, Rect area) {
     const Rect display{0, 0, shown.width, shown.height};
     const Rect on_display{area.left - shown.left, area.top - shown.top, area.width, area.height};
@@ -307,13 +321,19 @@ Drawn* Canvas::note(Drawn::Kind kind, std::string_view name, Rect area) {
         const bool covers = on_display.left <= 0 && on_display.top <= 0 && on_display.right() >= display.width &&
                             on_display.bottom() >= display.height;
         if (!covers) return nullptr;
-        return &list.layout.emplace_back(Drawn{.kind = kind, .box = display, .reach = on_display});
+        return &list.layout.emplace_back(
+            Drawn{.kind = kind, .box = display, .reach = on_display, .depth = drawer_depth, .pass = drawer_pass});
     }
     const Rect reach = clip ? intersection(on_display, *clip) : on_display;
     const Rect visible = intersection(reach, display);
     if (visible.width <= 0 || visible.height <= 0) return nullptr;
-    return &list.layout.emplace_back(Drawn{
-        .kind = kind, .name = std::string(name), .box = visible, .reach = reach, .light = blend == Blend::additive});
+    return &list.layout.emplace_back(Drawn{.kind = kind,
+                                           .name = std::string(name),
+                                           .box = visible,
+                                           .reach = reach,
+                                           .light = blend == Blend::additive,
+                                           .depth = drawer_depth,
+                                           .pass = drawer_pass});
 }
 
 int Canvas::open_batch(std::optional<TextureId> texture) {

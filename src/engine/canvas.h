@@ -57,6 +57,12 @@ public:
     /// What the display shows, e.g. for darkening everything behind a panel.
     const Rect& view() const { return shown; }
 
+    /// Who draws next, for `DrawList::record_layout`: an actor of that depth in that pass.
+    void drawn_by(int depth, int pass) {
+        drawer_depth = depth;
+        drawer_pass = pass;
+    }
+
     void sprite(const Sprite& sprite, Vec2 position, const Look& look = {});
     /// Draws `part` of a sprite, measured from the sprite's top left corner, with its own corner at `top_left`.
     void sprite_part(const Sprite& sprite, Rect part, Vec2 top_left, const Look& look = {});
@@ -98,16 +104,29 @@ public:
         fade = before;
     }
 
-    /// Whatever `draw` draws is cut off outside `area`.
+    /// Whatever `draw` draws is cut off outside `area`, and outside the clip that holds already.
     template <class Draw>
     void clipped(Rect area, const Draw& draw) {
         const std::optional<Rect> before = clip;
-        clip = Rect{area.left - shown.left, area.top - shown.top, area.width, area.height};
+        clip = cut_clip(Rect{area.left - shown.left, area.top - shown.top, area.width, area.height});
         draw();
         clip = before;
     }
 
 private:
+    /// Draws a sprite, and records it and its pieces when the list asks for its layout. `area` is on the screen.
+    template <class Draw>
+    void noting_sprite(const Sprite& sprite, Rect area, const Look& look, const Draw& draw) {
+        Drawn* noted = list.record_layout && look.alpha > 0 ? note(Drawn::Kind::sprite, sprite.name, area) : nullptr;
+        if (noted) {
+            noted->alpha = look.alpha * fade;
+            noted_sprite = list.layout.size() - 1;
+        }
+        draw();
+        noted_sprite.reset();
+    }
+    /// The part of `area`, on the display, that the clip leaves.
+    Rect cut_clip(Rect area) const;
     void draw_part(const Sprite& sprite, Rect part, Vec2 top_left, const Look& look);
     /// For `DrawList::record_layout`: records what the display shows of `area`, which is on the screen.
     Drawn* note(Drawn::Kind kind, std::string_view name, Rect area);
@@ -125,6 +144,9 @@ private:
     Blend blend = Blend::normal;
     double fade = 1;
     std::optional<Rect> clip;
+    int drawer_depth = 0;
+    int drawer_pass = 0;
+    std::optional<std::size_t> noted_sprite; ///< Whose pieces are being drawn.
 };
 
 // For Canvas::polygon and Canvas::outline: clockwise from the top left.

@@ -2,6 +2,7 @@
 
 #include "engine/sprite.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,14 @@
 namespace garrison {
 
 enum class Blend { normal, additive };
+
+/// A piece of a sprite's art as drawn: its texels, and where their corners lie on the display, clockwise from the
+/// top left.
+struct DrawnPiece {
+    TextureId texture = 0;
+    Rect texels;
+    std::array<Vec2, 4> corners;
+};
 
 /// A text, sprite or veil as the display shows it, for tools that judge a screen's layout.
 struct Drawn {
@@ -23,10 +32,15 @@ struct Drawn {
     Rect box;           ///< The part that is visible, in logical units of the display.
     Rect reach;         ///< The whole of it, cut only by the clip of its list or panel.
     bool light = false; ///< Drawn additively: it lights what lies below and hides nothing.
+    double alpha = 1;
+    int depth = 0; ///< The depth of the actor that drew it.
+    int pass = 0;  ///< The drawing pass, from 0 for the pre-draw to 3 for the draw-end.
     // Texts only.
     double em = 0;              ///< The glyphs' size as drawn: an em, in logical units.
     bool shrunk = false;        ///< Made smaller than its style asks, to fit a width.
     const Sprite* on = nullptr; ///< The sprite that the text's style says it is drawn on.
+    // Sprites only.
+    std::vector<DrawnPiece> pieces; ///< What its art is drawn from, for tools that look at its ink.
 };
 
 struct Vertex {

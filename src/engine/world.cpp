@@ -1,6 +1,9 @@
 #include "engine/world.h"
 
+#include "engine/canvas.h"
+
 #include <algorithm>
+#include <array>
 
 namespace garrison {
 
@@ -83,8 +86,16 @@ void World::draw(Canvas& canvas) const {
         if (actor->visible && actor->active && actor->alive()) shown.push_back(actor.get());
     }
     std::stable_sort(shown.begin(), shown.end(), [](const Actor* a, const Actor* b) { return a->depth > b->depth; });
-    for (const auto pass : {&Actor::on_pre_draw, &Actor::on_draw_begin, &Actor::on_draw, &Actor::on_draw_end}) {
-        for (const Actor* actor : shown) (actor->*pass)(canvas);
+    constexpr std::array passes{&Actor::on_pre_draw, &Actor::on_draw_begin, &Actor::on_draw, &Actor::on_draw_end};
+    for (std::size_t pass = 0; pass < passes.size(); ++pass) {
+        for (const Actor* actor : shown) {
+            canvas.drawn_by(actor->depth, static_cast<int>(pass));
+            if (actor->clip) {
+                canvas.clipped(*actor->clip, [&] { (actor->*passes[pass])(canvas); });
+            } else {
+                (actor->*passes[pass])(canvas);
+            }
+        }
     }
 }
 

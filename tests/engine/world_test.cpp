@@ -86,6 +86,20 @@ TEST_F(WorldTest, EachPassDrawsFromTheGreatestDepthWithTiesInCreationOrder) {
                                      "front draw_end"));
 }
 
+TEST_F(WorldTest, AnActorsClipHoldsForAllItDrawsAndCutsItsOwnClips) {
+    struct Painter final : Actor {
+        void on_draw(Canvas& canvas) const override {
+            canvas.clipped({0, 0, 100, 100}, [&] { canvas.rect({0, 0, 90, 90}, white); });
+        }
+    };
+    create<Painter>().clip = Rect{50, 20, 100, 100};
+    game.world.view_top = 10;
+    DrawList list;
+    game.draw(list);
+    ASSERT_EQ(list.batches.size(), 1U);
+    EXPECT_EQ(list.batches[0].clip, (Rect{50, 10, 50, 80}));
+}
+
 TEST_F(WorldTest, AHandlerMayDestroyAndCreateWhileTheFrameRuns) {
     Witness& a = make("a");
     const Ref b = make("b");

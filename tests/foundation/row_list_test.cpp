@@ -1,3 +1,4 @@
+#include "art/ui.h"
 #include "blank_screen_test.h"
 #include "foundation/buttons/checkbox.h"
 #include "foundation/globals.h"
@@ -63,6 +64,22 @@ TEST_F(Rows, AButtonTakesNoPressUnderTheHeaderNorFromADrag) {
     EXPECT_FALSE(tick.checked);
     tap(tick.position() + Vec2{0, 10});
     EXPECT_TRUE(tick.checked);
+}
+
+TEST_F(Rows, WhatScrollsOutIsCutOffAtTheWindow) {
+    list.set_scroll(row_height / 2);
+    run_frames();
+    const auto boxes_of = [](const std::vector<Drawn>& layout) {
+        std::vector<Rect> boxes;
+        for (const Drawn& drawn : layout) {
+            if (drawn.name == "checkbox") boxes.push_back(drawn.box);
+        }
+        return boxes;
+    };
+    const std::vector<Rect> ticks = boxes_of(player.layout());
+    ASSERT_FALSE(ticks.empty());
+    EXPECT_EQ(ticks.front().top, window.top); // The first row's, half scrolled out.
+    EXPECT_EQ(ticks.front().height, sprite::checkbox.height / 2);
 }
 
 TEST_F(Rows, AnExtensionPushesTheRowsBelowAndPressesOnlyWhenFullyOpen) {

@@ -1,8 +1,11 @@
 #include "art/atlas.h"
 #include "art/fonts.h"
+#include "art/progression.h"
 #include "art/ui.h"
+#include "dev/headless_game.h"
 #include "dev/layout_check.h"
 #include "engine/canvas.h"
+#include "foundation/widgets/layers.h"
 
 #include <gtest/gtest.h>
 
@@ -61,9 +64,15 @@ TEST(LayoutCheckTest, FindsEachKindOfFaultAndPassesCleanScreens) {
              canvas.sprite(sprite::btn_small, {300, 170});
          },
          ""},
-        {"a bubble in front of the panel",
+        {"a panel of the same layer over part of it",
          [](Canvas& canvas) {
-             canvas.nine_slice(sprite::plate_panel, {250, 120, 400, 300});
+             canvas.nine_slice(sprite::plate_panel, {310, 110, 300, 300});
+         },
+         "plate_panel over \"Storage\""},
+        {"a header in front of a scrolled row",
+         [](Canvas& canvas) {
+             canvas.drawn_by(layer::header, 2);
+             canvas.nine_slice(sprite::ui_header, {0, 0, 720, 135});
          },
          ""},
         {"a panel that hides the label", [](Canvas& canvas) { canvas.nine_slice(sprite::plate_panel, plate); }, ""},
@@ -95,7 +104,7 @@ TEST(LayoutCheckTest, FindsEachKindOfFaultAndPassesCleanScreens) {
          "shrunk to an em of"},
         {"shrunk within reason",
          [](Canvas& canvas) {
-             canvas.text("A caption", {300, 170}, small, {.max_width = 80});
+             canvas.text("A caption", {300, 170}, small, {.max_width = small.width("A caption") * 0.85});
          },
          ""},
     };
@@ -109,11 +118,35 @@ TEST(LayoutCheckTest, FindsEachKindOfFaultAndPassesCleanScreens) {
     }
 }
 
+TEST(LayoutCheckTest, WithTheAtlasASpriteCoversOnlyWithItsInk) {
+    const std::vector<Bitmap> atlas = load_game_atlas();
+    LayoutRules inked = rules;
+    inked.atlas = atlas;
+    // The ribbon runs across its box from the top left corner to the right side. By their boxes, a text in its bare
+    // lower left corner is covered, and one on the edge of its band hidden; by the ink, it is the other way round.
+    struct Place {
+        Vec2 text;
+        std::size_t by_ink;
+        std::size_t by_boxes;
+    };
+    for (const Place& place : {Place{{430, 455}, 0, 1}, Place{{450, 318}, 1, 0}}) {
+        const std::vector<Drawn> drawn = staged([&place](Canvas& canvas) {
+            canvas.text("20", place.text, small);
+            canvas.sprite(sprite::shop_ribbon, {600, 300});
+        });
+        EXPECT_EQ(layout_faults(drawn, drawn, inked).size(), place.by_ink) << place.text.y;
+        EXPECT_EQ(layout_faults(drawn, drawn, rules).size(), place.by_boxes) << place.text.y;
+    }
+}
+
 TEST(LayoutCheckTest, JudgesOnlyWhatIsAtRest) {
     const std::vector<Drawn> now = staged([](Canvas& canvas) { canvas.text("Level 2", {310, 140}, small); });
-    std::vector<Drawn> before = now;
-    before.back().box.top -= 4;
-    EXPECT_EQ(layout_faults(now, before, rules), std::vector<std::string>{});
+    ASSERT_EQ(layout_faults(now, now, rules).size(), 1);
+    for (const auto& change : {+[](Drawn& drawn) { drawn.box.top -= 4; }, +[](Drawn& drawn) { drawn.alpha = 0.5; }}) {
+        std::vector<Drawn> before = now;
+        change(before.back());
+        EXPECT_EQ(layout_faults(now, before, rules), std::vector<std::string>{});
+    }
 }
 
 TEST(LayoutCheckTest, KeepsToThePlayColumn) {

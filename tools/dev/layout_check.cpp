@@ -1,6 +1,7 @@
 #include "dev/layout_check.h"
 
 #include "foundation/text/strings.h"
+#include "foundation/widgets/layers.h"
 
 #include <algorithm>
 
@@ -20,6 +21,55 @@ bool within(const Rect& inner, const Rect& outer) {
            inner.right() <= outer.right() + tolerance && inner.bottom() <= outer.bottom() + tolerance;
 }
 
+/// The layers that lie over a screen's content, nearest last; the draw-end pass lies over them all.
+int nearness(const Drawn& item) {
+    constexpr std::array layers{layer::header, layer::hud, layer::flying, layer::modal, layer::speaker, layer::edges};
+    constexpr int draw_end = 3;
+    const auto over = static_cast<int>(std::ranges::count_if(layers, [&](int depth) { return item.depth <= depth; }));
+    return item.pass == draw_end ? over + static_cast<int>(layers.size()) + 1 : over;
+}
+
+/// Where a point lies in a piece, from 0 to 1 along its top and its left side; outside when it lies beyond them.
+std::optional<Vec2> share_in(const DrawnPiece& piece, Vec2 point) {
+    const Vec2 across = piece.corners[1] - piece.corners[0];
+    const Vec2 down = piece.corners[3] - piece.corners[0];
+    const double determinant = across.x * down.y - across.y * down.x;
+    if (std::abs(determinant) < 1e-9) return std::nullopt;
+    const Vec2 offset = point - piece.corners[0];
+    const Vec2 share{(offset.x * down.y - offset.y * down.x) / determinant,
+                     (across.x * offset.y - across.y * offset.x) / determinant};
+    if (share.x < 0 || share.x > 1 || share.y < 0 || share.y > 1) return std::nullopt;
+    return share;
+}
+
+/// Whether the sprite's art has ink at the point.
+bool inked_at(const Drawn& sprite, Vec2 point, std::span<const Bitmap> atlas) {
+    constexpr int opaque = 128;
+    for (const DrawnPiece& piece : sprite.pieces) {
+        const std::optional<Vec2> share = share_in(piece, point);
+        if (!share || piece.texture < 0 || piece.texture >= static_cast<int>(atlas.size())) continue;
+        const Bitmap& page = atlas[piece.texture];
+        const int column =
+            std::clamp(static_cast<int>(piece.texels.left + share->x * piece.texels.width), 0, page.width - 1);
+        const int row =
+            std::clamp(static_cast<int>(piece.texels.top + share->y * piece.texels.height), 0, page.height - 1);
+        if (page.at(column, row).alpha >= opaque) return true;
+    }
+    return false;
+}
+
+/// Whether the sprite's art has ink anywhere in `area`, or with `everywhere` all over it. It is looked at every unit
+/// and a half.
+bool inked(const Drawn& sprite, const Rect& area, std::span<const Bitmap> atlas, bool everywhere) {
+    constexpr double step = 1.5;
+    for (double y = area.top + step / 2; y < area.bottom(); y += step) {
+        for (double x = area.left + step / 2; x < area.right(); x += step) {
+            if (inked_at(sprite, {x, y}, atlas) != everywhere) return !everywhere;
+        }
+    }
+    return everywhere;
+}
+
 std::string quoted(const std::string& text) { return string_append("\"", text, "\""); }
 
 /// What was drawn in the same place in the frame before.
@@ -28,7 +78,7 @@ std::vector<Drawn> at_rest(std::span<const Drawn> drawn, std::span<const Drawn> 
         constexpr double still = 0.01;
         return a.kind == b.kind && a.name == b.name && std::abs(a.box.left - b.box.left) < still &&
                std::abs(a.box.top - b.box.top) < still && std::abs(a.box.width - b.box.width) < still &&
-               std::abs(a.box.height - b.box.height) < still;
+               std::abs(a.box.height - b.box.height) < still && std::abs(a.alpha - b.alpha) < still;
     };
     std::vector<Drawn> resting;
     for (const Drawn& item : drawn) {
@@ -61,7 +111,8 @@ public:
         for (std::size_t i = 0; i < drawn.size(); ++i) {
             if (drawn[i].kind != Drawn::Kind::text || hidden[i]) continue;
             for (std::size_t k = i + 1; k < drawn.size() && layer[k] == layer[i]; ++k) {
-                if (drawn[k].kind == Drawn::Kind::text && !hidden[k] && overlap(drawn[i].box, drawn[k].box)) {
+                if (drawn[k].kind == Drawn::Kind::text && !hidden[k] && nearness(drawn[k]) == nearness(drawn[i]) &&
+                    overlap(drawn[i].box, drawn[k].box)) {
                     found.push_back(
                         string_append("texts overlap: ", quoted(drawn[i].name), " and ", quoted(drawn[k].name)));
                 }
@@ -76,13 +127,13 @@ private:
         const Drawn& text = drawn[index];
         const std::optional<std::size_t> plate = plate_of(index);
         const Rect display{0, 0, rules.display.x, rules.display.y};
-        const Rect& ground = plate ? drawn[*plate].box : display;
         std::vector<std::size_t> covers;
         for (std::size_t k = index + 1; k < drawn.size() && layer[k] == layer[index]; ++k) {
             const Drawn& sprite = drawn[k];
             if (sprite.kind != Drawn::Kind::sprite || sprite.light || k == plate) continue;
-            if (within(text.box, sprite.box)) return true;
-            if (overlap(text.box, sprite.box) && within(sprite.box, ground)) covers.push_back(k);
+            if (hides(sprite, text.box)) return true;
+            if (overlap(text.box, sprite.box) && nearness(sprite) <= nearness(text) && has_ink_over(sprite, text.box))
+                covers.push_back(k);
         }
         for (const std::size_t k : covers)
             found.push_back(string_append("a sprite covers a text: ", drawn[k].name, " over ", quoted(text.name)));
@@ -98,6 +149,23 @@ private:
                                           quoted(text.name)));
         }
         return false;
+    }
+
+    /// Whether the sprite's art lies over the inner part of the box, beyond the tolerance.
+    bool has_ink_over(const Drawn& sprite, const Rect& box) const {
+        if (rules.atlas.empty() || sprite.pieces.empty()) return true;
+        const Rect inner = box.grown(-tolerance);
+        const double left = std::max(inner.left, sprite.box.left);
+        const double top = std::max(inner.top, sprite.box.top);
+        const Rect shared{left, top, std::min(inner.right(), sprite.box.right()) - left,
+                          std::min(inner.bottom(), sprite.box.bottom()) - top};
+        return shared.width > 0 && shared.height > 0 && inked(sprite, shared, rules.atlas, false);
+    }
+
+    /// Whether the sprite's art lies over all of the box.
+    bool hides(const Drawn& sprite, const Rect& box) const {
+        if (!within(box, sprite.box)) return false;
+        return rules.atlas.empty() || sprite.pieces.empty() || inked(sprite, box, rules.atlas, true);
     }
 
     /// The sprite that the text is drawn on, if any.

@@ -23,6 +23,10 @@ void Assembly::limit_presses(Rect area) {
     });
 }
 
+void Assembly::clip_to(Rect area) {
+    for_each_member([area](Actor& member) { member.clip = area; });
+}
+
 void Assembly::cancel_presses() {
     for_each_member([](Actor& member) {
         if (auto* button = dynamic_cast<Pressable*>(&member)) button->pressed = false;

@@ -99,6 +99,7 @@ double ListRow::total_height() const {
 
 void ListRow::show_in(Rect window) {
     limit_presses(window);
+    clip_to(window);
     if (extended && !is_folding()) return;
     for (const Ref<RowExtension>& extension : extensions) {
         if (extension) extension->limit_presses({});

@@ -63,7 +63,8 @@ public:
     bool is_folding() const { return fold.running(); }
     /// With its extensions as far as they are open.
     double total_height() const;
-    /// Its buttons take presses only inside `window`, and those of its extensions only while it is fully open.
+    /// It is drawn only inside `window`. Its buttons take presses only there, and those of its extensions only while
+    /// it is fully open.
     void show_in(Rect window);
 
 protected:

@@ -6,7 +6,7 @@
 namespace garrison {
 
 /// Stacks rows in a window and lets the player drag them when they do not fit. The rows end with it.
-/// What scrolls out at the top must be covered by a header; its buttons take no presses there.
+/// The rows are drawn only inside the window, and their buttons take presses only there.
 class RowList final : public Actor {
 public:
     /// The rows lie at the list's `depth` as it is when they are added.

@@ -65,7 +65,9 @@ void InitLevelUp::lay_out_cards(const std::vector<UnlockedItem>& items) {
     const double left = std::max(column_left(), x - row_width(items.size()) / 2);
     Vec2 place{left + card_gap + card_width / 2, cards_band().top + cards_y};
     for (const UnlockedItem& item : items) {
-        unlocked_elements.emplace_back(create_child<LevelUpUnlocked>(*this, place, item));
+        LevelUpUnlocked& card = create_child<LevelUpUnlocked>(*this, place, item);
+        card.clip = cards_band(); // The row is dragged sideways when it is wider than the column.
+        unlocked_elements.emplace_back(card);
         place.x += card_width + card_gap;
     }
 }

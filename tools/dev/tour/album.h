@@ -25,6 +25,7 @@ public:
     void finish();
 
     int shot_count() const { return shots; }
+    const std::vector<Bitmap>& atlas_pages() const { return atlas; }
     int fault_count() const { return static_cast<int>(faults.size() + layout_faults.size()); }
     int layout_fault_count() const { return static_cast<int>(layout_faults.size()); }
     int state_count() const { return states; }

@@ -11,6 +11,7 @@
 #include "foundation/saves/io.h"
 #include "foundation/text/strings.h"
 #include "foundation/widgets/row_list.h"
+#include "foundation/widgets/ui_edges.h"
 
 #include <numeric>
 
@@ -111,8 +112,13 @@ void Visit::shot_popup(const std::string& name) {
 
 void Visit::check_layout(std::string_view step) {
     if (!at_rest()) return;
-    const LayoutRules rules{
-        .display = {screen_width(), screen_height}, .column_left = column_left(), .column_right = column_right()};
+    // The edges frame the play column. A screen without them, such as the house advert, and a video advert over
+    // everything, fill the display.
+    const bool framed = first<UiEdges>([](const UiEdges& edges) { return edges.visible; }) && !globals().ad_active;
+    const LayoutRules rules{.display = {screen_width(), screen_height},
+                            .column_left = framed ? column_left() : 0,
+                            .column_right = framed ? column_right() : screen_width(),
+                            .atlas = album.atlas_pages()};
     const std::string place = step.empty() ? last_picture : string_append(last_picture, ", then ", step);
     const std::vector<Drawn> before = player.layout();
     player.frames();
