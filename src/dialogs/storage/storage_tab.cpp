@@ -15,8 +15,7 @@ constexpr double tab_gap = 2 * padding;
 Vec2 tab_place(UnitType type) {
     const Sprite& tab = sprite::ui_storage_tab;
     const int index = static_cast<int>(type);
-    return {column_left() + (index + 0.5) * tab.width + index * tab_gap,
-            content_area().top + padding + tab.height / 2};
+    return {column_left() + (index + 0.5) * tab.width + index * tab_gap, content_area().top + padding + tab.height / 2};
 }
 
 } // namespace
