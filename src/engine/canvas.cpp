@@ -156,7 +156,7 @@ void Canvas::sprite_fan(const Sprite& sprite, Vec2 position, std::span<const Vec
         for (const Vec2 point : fan) points.push_back(place(point));
         Drawn* drawn =
             note(Drawn::Kind::sprite, sprite.name, intersection(bounds_of(points), placed_bounds(place, picture.area)));
-        if (drawn) drawn->alpha = look.alpha;
+        if (drawn) drawn->alpha = look.alpha * fade;
     }
     for (std::size_t i = 2; i < fan.size(); ++i) {
         // Beyond the picture's area lie its neighbours in the atlas.
@@ -185,7 +185,7 @@ void Canvas::text(std::string_view text, Vec2 position, const Font& font, const 
     const std::vector<std::string_view> lines = font.lines(text, style.wrap);
     double width = 0;
     for (const std::string_view line : lines) width = std::max(width, font.line_width(line));
-    const double spacing = font.line_spacing(style.wrap);
+    const double spacing = style.line_spacing > 0 ? style.line_spacing * font.size : font.line_spacing(style.wrap);
     const double height = font.line_height + static_cast<double>(lines.size() - 1) * spacing;
     const double scale =
         style.max_width > 0 && width * style.scale > style.max_width ? style.max_width / width : style.scale;
@@ -212,7 +212,7 @@ void Canvas::text(std::string_view text, Vec2 position, const Font& font, const 
             drawn->em = font.size * points_to_units * scale;
             drawn->shrunk = scale < style.scale;
             drawn->on = style.on;
-            drawn->alpha = style.alpha;
+            drawn->alpha = style.alpha * fade;
         }
     }
 }
@@ -346,6 +346,7 @@ int Canvas::open_batch(std::optional<TextureId> texture) {
 }
 
 void Canvas::add_vertex(Vec2 position, Vec2 texel, Colour colour, double alpha) {
+    alpha *= fade;
     list.vertices.push_back({static_cast<float>(position.x - shown.left), static_cast<float>(position.y - shown.top),
                              colour.red, colour.green, colour.blue,
                              static_cast<std::uint8_t>(alpha > 0 ? std::min(alpha, 1.0) * 255 : 0),

@@ -36,9 +36,10 @@ struct TextStyle {
     double scale = 1;
     Colour colour = white;
     double alpha = 1;
-    double wrap = 0;      ///< Breaks lines at this width, measured before scaling.
-    double max_width = 0; ///< Shrinks a text that would be drawn wider, as a long translation may be.
-    double shadow = 0;    ///< A black copy lies this far to the right and below.
+    double wrap = 0;         ///< Breaks lines at this width, measured before scaling.
+    double line_spacing = 0; ///< From line to line, in font sizes. 0 leaves it to the font.
+    double max_width = 0;    ///< Shrinks a text that would be drawn wider, as a long translation may be.
+    double shadow = 0;       ///< A black copy lies this far to the right and below.
     double shadow_alpha = 0.6;
     double angle = 0; ///< Turns the text about its position: degrees, counter-clockwise.
     /// A text is drawn on the last sprite before it that lies under its middle: its plate, badge or row. A text that
@@ -94,6 +95,15 @@ public:
         blend = before;
     }
 
+    /// Whatever `draw` draws is `alpha` times as opaque. Overlapping parts show through one another.
+    template <class Draw>
+    void faded(double alpha, const Draw& draw) {
+        const double before = fade;
+        fade *= alpha;
+        draw();
+        fade = before;
+    }
+
     /// Whatever `draw` draws is cut off outside `area`, and outside the clip that holds already.
     template <class Draw>
     void clipped(Rect area, const Draw& draw) {
@@ -109,7 +119,7 @@ private:
     void noting_sprite(const Sprite& sprite, Rect area, const Look& look, const Draw& draw) {
         Drawn* noted = list.record_layout && look.alpha > 0 ? note(Drawn::Kind::sprite, sprite.name, area) : nullptr;
         if (noted) {
-            noted->alpha = look.alpha;
+            noted->alpha = look.alpha * fade;
             noted_sprite = list.layout.size() - 1;
         }
         draw();
@@ -132,6 +142,7 @@ private:
     Rect shown;
     int atlas_pages;
     Blend blend = Blend::normal;
+    double fade = 1;
     std::optional<Rect> clip;
     int drawer_depth = 0;
     int drawer_pass = 0;

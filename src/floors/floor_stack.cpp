@@ -7,6 +7,7 @@
 #include "foundation/game.h"
 #include "foundation/globals.h"
 #include "foundation/layout.h"
+#include "foundation/modals/modal_panel.h"
 #include "officers/places.h"
 
 #include <algorithm>
@@ -77,11 +78,7 @@ void level_unpress() {
     for (const Ref<BunkerLevel>& floor : levels()) floor->pressed = false;
 }
 
-double level_panel_y(const BunkerLevel& floor) {
-    const double reach = sprite::popup_bg.height / 2;
-    return std::clamp(floor.centre().y, view_top() + sprite::statusbar_bg.height + reach,
-                      view_top() + screen_height - reach);
-}
+double level_panel_y(const BunkerLevel& floor) { return popup_y_at(floor.centre().y); }
 
 Ref<BunkerLevel>& caller() { return stack().caller; }
 

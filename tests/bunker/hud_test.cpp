@@ -1,3 +1,4 @@
+#include "art/icons.h"
 #include "bunker/bunker_test.h"
 #include "bunker/floor_window.h"
 #include "bunker/hud/bunker_ui_qa.h"
@@ -45,6 +46,16 @@ TEST_F(HudTest, TheNavigationBarTurnsPagesAndJumpsToAFloor) {
     tap(the<BunkerUiNavigation>());
     player.drag({300, 300}, {300, 900});
     EXPECT_EQ(count<BunkerUiNavigationLevel>(), 20) << "the page follows the scroll";
+}
+
+TEST_F(HudTest, TheDownButtonStandsAWholePageBelowTheUpButton) {
+    start_with_floors(4);
+    tap(the<BunkerUiNavigation>());
+    const auto is_up = [](const Actor& button) { return button.y < screen_centre().y; };
+    const Rect up = first<BunkerUiNavigationSite>(is_up)->box();
+    const Rect down = first<BunkerUiNavigationSite>([&](const Actor& button) { return !is_up(button); })->box();
+    EXPECT_DOUBLE_EQ(down.top - up.bottom(), site_size * sprite::ui_navigation.height + 4)
+        << "four floors leave the rest of the page empty";
 }
 
 TEST_F(HudTest, ArrowsLeadToWorkOutOfSight) {

@@ -1,3 +1,4 @@
+#include "art/ui.h"
 #include "bunker/dialog_parts/btn_next_level.h"
 #include "bunker/dialog_parts/bunker_ui_fade.h"
 #include "dialogs/dialog_test.h"
@@ -123,6 +124,30 @@ TEST_F(Jobs, ShortOfMoneyNothingIsTakenAndTheShopIsOffered) {
     EXPECT_EQ(floor.slot(1).state, SlotState::processing);
     EXPECT_EQ(player_premium(), 1);
     EXPECT_THAT(shop.offers, ElementsAre(Currency::coins, Currency::premium));
+}
+
+TEST_F(Jobs, QuestionsAboutARowStandLevelWithItButWholeOnTheDisplay) {
+    const ShopSpy& shop = spy_on_shop();
+    BunkerLevel& floor = add_floor(tank_floor);
+    for (const int place : {0, 2, 4}) add_worker(floor, place);
+    open(floor);
+    io_set(Section::user, "coins", 0);
+    use(perform(2));
+    ASSERT_EQ(shop.places.size(), 1U);
+    EXPECT_DOUBLE_EQ(shop.places.back().y, row(2).y);
+
+    drag({400, 1100}, {400, 1000});
+    run_seconds(1);
+    const double lowest = screen_height - sprite::popup_bg.height / 2;
+    ASSERT_GT(row(3).y, lowest);
+    use(perform(3));
+    ASSERT_EQ(shop.places.size(), 2U);
+    EXPECT_DOUBLE_EQ(shop.places.back().y, lowest);
+
+    io_set(Section::user, "coins", 1000);
+    use(perform(2));
+    use(perform(2));
+    EXPECT_DOUBLE_EQ(the<Popup>().y, row(2).y) << "the question to finish early";
 }
 
 TEST_F(Jobs, AnAgentsDialogStaysOpenShortOfPremiumAndATrainedOneIsNoCandidate) {

@@ -1,3 +1,4 @@
+#include "bunker/hud/ui_reward_item.h"
 #include "campaign/battle/booster_inventory.h"
 #include "floors/economy.h"
 #include "foundation/ports/progress_port.h"
@@ -146,15 +147,22 @@ TEST_F(Quests, CollectingOnTheScreenBlocksOtherCollectsAndThenShowsTheNextQuest)
     EXPECT_TRUE(quest(2).is_collected());
 }
 
-TEST_F(Quests, AHugeExperienceRewardThrowsFewIconsAndOpensTheNextQuests) {
-    set_data_file("bal_quests.txt", "11|a|build|1|0|0|100000|null|0\n21|a|build|2|0|1|0|null|0");
-    start_at_level(1);
+TEST_F(Quests, EachPointOfExperienceFliesAsAMarkUpToALimitAndAHugeRewardOpensTheNextQuests) {
+    set_data_file("bal_quests.txt",
+                  "11|a|build|1|0|0|40|null|0\n21|a|build|2|0|0|100000|null|0\n31|a|build|3|0|1|0|null|0");
+    start_at_level(2);
     open_screen();
-    const std::size_t actors = world().size();
-    tap(the<BtnQuestCollect>());
-    EXPECT_EQ(world().size(), actors + 50);
+    const auto collect_shown = [this] {
+        tap(*first<BtnQuestCollect>([](const BtnQuestCollect& button) { return button.visible; }));
+    };
+    collect_shown();
+    EXPECT_EQ(count<UiRewardItem>(), 40U);
     run_seconds(3);
-    EXPECT_TRUE(row(2).is_extended());
+
+    collect_shown();
+    EXPECT_EQ(count<UiRewardItem>(), static_cast<std::size_t>(BtnQuestCollect::most_xp_icons));
+    run_seconds(3);
+    EXPECT_TRUE(row(3).is_extended());
 }
 
 } // namespace

@@ -28,11 +28,13 @@ struct BattleSpy final : BattlePort {
 };
 
 struct ShopSpy final : ShopPort {
-    void show_popup_shop(Vec2 /*position*/, Currency currency, const Callback& /*on_abort*/) override {
+    void show_popup_shop(Vec2 position, Currency currency, const Callback& /*on_abort*/) override {
         offers.push_back(currency);
+        places.push_back(position);
     }
 
     std::vector<Currency> offers;
+    std::vector<Vec2> places;
 };
 
 template <class Spy, class Port>

@@ -129,7 +129,7 @@ TEST(LayoutCheckTest, WithTheAtlasASpriteCoversOnlyWithItsInk) {
         std::size_t by_ink;
         std::size_t by_boxes;
     };
-    for (const Place& place : {Place{{430, 455}, 0, 1}, Place{{450, 318}, 1, 0}}) {
+    for (const Place& place : {Place{{445, 440}, 0, 1}, Place{{465, 318}, 1, 0}}) {
         const std::vector<Drawn> drawn = staged([&place](Canvas& canvas) {
             canvas.text("20", place.text, small);
             canvas.sprite(sprite::shop_ribbon, {600, 300});

@@ -12,10 +12,12 @@ constexpr double resting_alpha = 0.6;
 
 } // namespace
 
-BunkerUiTab::BunkerUiTab(Vec2 position, const Sprite& icon)
-    : Actor(position, sprite::ui_tab), Pressable(*this, ButtonFamily::btn), icon(icon) {
+BunkerUiTab::BunkerUiTab(Vec2 position, const Sprite& icon, const Sprite& art)
+    : Actor(position, art), Pressable(*this, ButtonFamily::btn), icon(icon) {
     my_sound.reset();
 }
+
+BunkerUiTab::BunkerUiTab(Vec2 position, const Sprite& icon) : BunkerUiTab(position, icon, sprite::ui_tab) {}
 
 void BunkerUiTab::on_draw(Canvas& canvas) const {
     const double icon_scale = (height() - icon_margins) / icon.width * growth.value() * pop_scale() * icon_swell;

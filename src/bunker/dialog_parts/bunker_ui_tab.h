@@ -11,6 +11,8 @@ public:
     bool selected = false;
 
 protected:
+    /// `art` is the tab itself: its frame 0 while selected, 1 otherwise.
+    BunkerUiTab(Vec2 position, const Sprite& icon, const Sprite& art);
     BunkerUiTab(Vec2 position, const Sprite& icon);
 
     void on_step() override { growth.step(); }

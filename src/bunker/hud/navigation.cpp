@@ -16,7 +16,9 @@ namespace garrison {
 namespace {
 
 constexpr double edge_margin = 4;
-constexpr double backdrop_inset = 2;
+/// The page buttons stand this far off the ends of the entries' column.
+constexpr double site_gap = 2;
+constexpr double backdrop_inset = 10;
 constexpr double backdrop_shade = 0.3;
 
 } // namespace
@@ -82,13 +84,19 @@ void BunkerUiNavigation::on_click() {
 }
 
 void BunkerUiNavigation::draw_button(Canvas& canvas) const {
-    if (is_extended) canvas.rect(column().grown(-backdrop_inset), black, backdrop_shade);
+    if (is_extended) {
+        // From the up button's lower edge to the column's end, which lies a gap above the down button.
+        const Rect area = column();
+        canvas.rect(
+            {area.left + backdrop_inset, area.top - site_gap, area.width - 2 * backdrop_inset, area.height + site_gap},
+            black, backdrop_shade);
+    }
     draw_face(canvas, medium_frame::blue, is_extended ? medium_frame::collapse : medium_frame::expand);
 }
 
 Rect BunkerUiNavigation::column() const {
-    const int rows = std::min(site_size, level_count());
-    return {x - width() / 2, y + 1.5 * height(), width(), rows * sprite::ui_navigation.height};
+    // A whole page high even when the bunker has fewer floors, so the down button keeps its place.
+    return {x - width() / 2, y + 1.5 * height(), width(), site_size * sprite::ui_navigation.height};
 }
 
 FloorSpan BunkerUiNavigation::page() const { return navigation_page(site, level_count()); }
@@ -101,7 +109,7 @@ BunkerUiNavigationSite::BunkerUiNavigationSite(BunkerUiNavigation& bar, int dire
 
 void BunkerUiNavigationSite::place_site_button(Rect column) {
     visible = bar->extended();
-    move_to(column.centre() + Vec2{0, direction * (column.height + height()) / 2});
+    move_to(column.centre() + Vec2{0, direction * ((column.height + height()) / 2 + site_gap)});
 }
 
 void BunkerUiNavigationSite::draw_button(Canvas& canvas) const {

@@ -15,8 +15,8 @@
 namespace garrison {
 namespace {
 
-constexpr double unsuitable_shade = 0.6;
-constexpr double off_display_shade = 0.3;
+/// Dims the entries of floors that the selected officer cannot take, or that lie outside the framed block.
+constexpr double dimmed_shade = 0.6;
 constexpr EnumMap<BuildingIdentifier, int> icon_frames{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,
                                                        10, 11, 12, 18, 17, 19, 13, 14, 15, 16};
 constexpr int welcome_mark_frame = 20;
@@ -57,9 +57,7 @@ void BunkerUiNavigationLevel::on_draw_end(Canvas& canvas) const {
     if (traveller && takes(*level, *traveller)) {
         canvas.sprite(*art, position(), {.frame = welcome_mark_frame});
     } else if (traveller || !in_block) {
-        canvas.sprite(
-            *art, position(),
-            {.frame = look().frame, .tint = black, .alpha = traveller ? unsuitable_shade : off_display_shade});
+        canvas.sprite(*art, position(), {.frame = look().frame, .tint = black, .alpha = dimmed_shade});
     }
     if (pressed) canvas.sprite(*art, position(), pressed_look(look()));
     if (framed_rows > 0) {

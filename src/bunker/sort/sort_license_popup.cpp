@@ -15,24 +15,33 @@ namespace {
 constexpr double popup_y = screen_height - 530.5;
 constexpr int slide_frames = frames(0.25);
 constexpr double row_width = TitledPanel::content_w;
-constexpr double description_height = 210;
-constexpr double text_margin = 32;
 constexpr double row_height = 186;
+/// The first offer's centre lies this far above the popup's.
+constexpr double first_row_rise = 118 - row_height / 2;
+constexpr double description_top = 222;
+constexpr double description_margin = 32;
 constexpr Vec2 button_size{170, 90};
+/// Between the offer's text, its button and the row's edges.
+constexpr double row_gap = (row_height - button_size.y) / 2;
 constexpr double picture_scale = 1.5;
 constexpr int video_glyph = 25;
 constexpr Vec2 glyph_offset{0, -3};
+
+/// An offer's place in the list of three, kept when the video offer is left out.
+int item_index(SortOfferId offer) { return static_cast<int>(offer); }
+
+double row_centre_y(const TitledPanel& popup, SortOfferId offer) {
+    return popup.y - first_row_rise + item_index(offer) * row_height;
+}
 
 } // namespace
 
 SortLicensePopup::SortLicensePopup(CallbackWith<bool> on_closed)
     : TitledPanel(popup_y, lang("sort_title"), {.length = slide_frames}), on_closed(std::move(on_closed)) {
     attach<BtnCloseSort>(close_place(), *this);
-    const auto offers = std::span(every<SortOfferId>).subspan(sort_video_available() ? 0 : 1);
-    offers_top = content_box().bottom() - row_height * static_cast<double>(offers.size());
-    for (double row_y = offers_top + row_height / 2; const SortOfferId offer : offers) {
-        attach<SortLicenseItem>(Vec2{x, row_y}, *this, offer);
-        row_y += row_height;
+    for (const SortOfferId offer : every<SortOfferId>) {
+        if (offer == SortOfferId::buy_1 && !sort_video_available()) continue;
+        attach<SortLicenseItem>(Vec2{x, row_centre_y(*this, offer)}, *this, offer);
     }
 }
 
@@ -45,15 +54,13 @@ void SortLicensePopup::buy_offer(SortOfferId offer) {
 void SortLicensePopup::draw_panel(Canvas& canvas) const {
     TitledPanel::draw_panel(canvas);
     const Rect area = content_box();
-    const Rect title = title_band();
-
-    const Rect description{area.left + text_margin, offers_top - description_height - 2 * padding,
-                           area.width - 2 * text_margin, description_height};
+    const double first_row_top = row_centre_y(*this, SortOfferId::buy_1) - row_height / 2;
+    const Rect description{area.left + description_margin, area.top + description_top,
+                           area.width - 2 * description_margin, first_row_top - area.top - description_top};
     draw_text_box(canvas, lang("sort_description"), description, font::bunker_big);
-    // Without the video offer there is room for a picture.
-    const double room = description.top - title.bottom();
-    if (room > sprite::icon_sort_license.height) {
-        canvas.sprite(sprite::icon_sort_license, {x, title.bottom() + room / 2 + 3 * padding},
+    // The video offer's place stays free where there is no video to watch; a picture fills it.
+    if (!sort_video_available()) {
+        canvas.sprite(sprite::icon_sort_license, {x, row_centre_y(*this, SortOfferId::buy_1)},
                       {.scale = picture_scale});
     }
 }
@@ -69,16 +76,16 @@ SortLicenseItem::SortLicenseItem(Vec2 position, SortLicensePopup& popup, SortOff
 }
 
 void SortLicenseItem::create_offer_button(SortLicensePopup& popup) {
-    attach<SortLicenseBtnAction>(position() + Vec2{(row_width - button_size.x) / 2 - text_margin, 0}, popup, item_id);
+    attach<SortLicenseBtnAction>(position() + Vec2{(row_width - button_size.x) / 2 - row_gap, 0}, popup, item_id);
 }
 
 Rect SortLicenseItem::art_box() const { return Rect::centred(position(), row_width, row_height); }
 
 void SortLicenseItem::on_draw_end(Canvas& canvas) const {
     const Rect row = box();
-    Rect text_area = row.grown(-text_margin);
-    text_area.width -= button_size.x + text_margin;
-    canvas.sprite(sprite::ui_divider_small, {x, row.top});
+    const Rect text_area{row.left + row_gap, row.top, row.width - 3 * row_gap - button_size.x, row.height};
+    if (item_index(item_id) == 0) canvas.sprite(sprite::ui_divider_small, {x, row.top});
+    if (item_index(item_id) != 2) canvas.sprite(sprite::ui_divider_small, {x, row.bottom()});
     draw_text_box(canvas, lang(string_append("sort_", item_id), sort_offer_price(item_id)), text_area,
                   font::bunker_big);
 }

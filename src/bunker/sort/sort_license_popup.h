@@ -19,7 +19,6 @@ private:
     void on_destroy() override;
 
     CallbackWith<bool> on_closed;
-    double offers_top = 0;
     bool call_shop_premium = false;
 };
 

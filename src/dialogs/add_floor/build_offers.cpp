@@ -44,9 +44,9 @@ std::vector<BuildOffer> build_offers(FloorCategory category) {
     return offers;
 }
 
-bool build_floor(const BuildOffer& offer) {
+bool build_floor(const BuildOffer& offer, double row_y) {
     const auto add = [&] { return bunker_level_add(offer.copy.building_id) != nullptr; };
-    if (!offer.available() || !purchase(offer.copy.price, add)) return false;
+    if (!offer.available() || !purchase(offer.copy.price, add, row_y)) return false;
     show_view(BunkerView::floors);
     return true;
 }

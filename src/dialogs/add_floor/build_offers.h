@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/layout.h"
 #include "foundation/tables/rows.h"
 
 #include <vector>
@@ -25,7 +26,8 @@ struct BuildOffer {
 /// One offer for each kind of the category that has a price, in the order in which the kinds unlock.
 std::vector<BuildOffer> build_offers(FloorCategory category);
 
-/// Pays and starts the construction, then shows the floors. False when the offer is not available or too dear.
-bool build_floor(const BuildOffer& offer);
+/// Pays and starts the construction, then shows the floors. False when the offer is not available or too dear; the
+/// shop is then offered level with `row_y`.
+bool build_floor(const BuildOffer& offer, double row_y = view_centre().y);
 
 } // namespace garrison

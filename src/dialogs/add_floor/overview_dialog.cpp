@@ -14,7 +14,7 @@
 namespace garrison {
 namespace {
 
-constexpr double row_height = 212;
+constexpr double row_height = 213;
 constexpr Vec2 symbol_centre{98, 103};
 constexpr Vec2 name_left{191, 103};
 constexpr Rect preview{420, 44, 272, 119};

@@ -30,6 +30,16 @@ constexpr SelectionLayout low_row{{28, 42}, {28, 78, 362, 158}, {474, 56}, {474,
 constexpr SelectionLayout middle_row{{28, 64}, {28, 110, 420, 183}, {474, 116}, {474, 172}, {582, 256}};
 constexpr SelectionLayout high_row{{28, 54}, {28, 98, 664, 290}, {28, 454}, {240, 454}, {582, 454}};
 
+/// The rows' height by the number of kinds in the category.
+double row_height_for(std::ptrdiff_t kinds) {
+    switch (kinds) {
+    case 2: return 531;
+    case 3: return 353;
+    case 4: return 265;
+    default: return std::floor(content_area().height / static_cast<double>(std::max<std::ptrdiff_t>(kinds, 1)));
+    }
+}
+
 const SelectionLayout& layout_for(double row_height) {
     const double rows = content_area().height / row_height;
     return rows > 3.5 ? low_row : rows > 2.5 ? middle_row : high_row;
@@ -43,7 +53,7 @@ void InitBunkerLevelAddSelection::build_dialog() {
     const FloorCategory category = globals().view_selected;
     add_header(category_name(category));
     for (const BuildOffer& offer : build_offers(category)) {
-        const double row_height = std::floor(content_area().height / std::ssize(buildable_kinds(category)));
+        const double row_height = row_height_for(std::ssize(buildable_kinds(category)));
         const BuildingIdentifier kind = offer.copy.building_identifier;
         add_row<BtnLevelSelection>(offer, row_height, bunker_unlock_contains(kind));
         bunker_unlock_delete(kind);
@@ -57,7 +67,7 @@ BtnLevelSelection::BtnLevelSelection(const BuildOffer& offer, double height, boo
 
     const SelectionLayout& layout = layout_for(height);
     attach<BtnInfo>(at(layout.info()), text_of(offer.copy.building_identifier));
-    if (available()) attach<BtnLevelSelectionBuild>(at(layout.build), offer);
+    if (available()) attach<BtnLevelSelectionBuild>(at(layout.build), *this);
 }
 
 Vec2 BtnLevelSelection::sign_centre() const { return at(layout_for(height()).build); }
@@ -76,8 +86,8 @@ void BtnLevelSelection::draw_content(Canvas& canvas) const {
     if (is_new && available()) bunker_unlock_draw(canvas, picture, unlock_scale.value());
 }
 
-BtnLevelSelectionBuild::BtnLevelSelectionBuild(Vec2 position, const BuildOffer& offer)
-    : BtnPlate(position, row_button_size, lang("btn_build")), offer(offer) {}
+BtnLevelSelectionBuild::BtnLevelSelectionBuild(Vec2 position, BtnLevelSelection& row)
+    : BtnPlate(position, row_button_size, lang("btn_build")), offer(row.offer), row(row) {}
 
 bool BtnLevelSelectionBuild::press_rule(bool family_allows) const {
     if (!globals().tutorial) return family_allows;
@@ -86,7 +96,7 @@ bool BtnLevelSelectionBuild::press_rule(bool family_allows) const {
 }
 
 void BtnLevelSelectionBuild::on_click() {
-    build_floor(offer);
+    build_floor(offer, row->y);
     tutorial_trigger();
 }
 

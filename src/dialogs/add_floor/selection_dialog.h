@@ -38,13 +38,15 @@ private:
 /// Buys its row's floor.
 class BtnLevelSelectionBuild final : public BtnPlate {
 public:
-    BtnLevelSelectionBuild(Vec2 position, const BuildOffer& offer);
+    BtnLevelSelectionBuild(Vec2 position, BtnLevelSelection& row);
 
     const BuildOffer offer;
 
 private:
     bool press_rule(bool family_allows) const override;
     void on_click() override;
+
+    Ref<BtnLevelSelection> row;
 };
 
 } // namespace garrison

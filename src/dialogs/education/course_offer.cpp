@@ -43,7 +43,7 @@ BtnLevelEducationPerformEducation::BtnLevelEducationPerformEducation(Vec2 positi
 void BtnLevelEducationPerformEducation::on_click() {
     BunkerLevel& floor = *offer->my_level;
     switch (offer->state()) {
-    case SlotState::idle: start_course(floor, offer->pupil_index, offer->course); break;
+    case SlotState::idle: start_course(floor, offer->pupil_index, offer->course, offer->y); break;
     case SlotState::processing: offer_finish_course(floor, offer->slot()); break;
     case SlotState::ready:
         collect_job(floor, offer->slot());

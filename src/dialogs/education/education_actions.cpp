@@ -25,16 +25,19 @@ const EducationRow* course_on_offer(const OfficerRecord& officer, int course) {
     return row && row->education_level_available <= player_level() ? row : nullptr;
 }
 
-bool start_course(BunkerLevel& floor, int place, int course) {
+bool start_course(BunkerLevel& floor, int place, int course, double offer_y) {
     const BunkerOfficer* pupil = level_get_officer_at(floor, place);
     const EducationRow* row = pupil && !pupil->is_learning ? course_on_offer(*pupil, course) : nullptr;
     if (!row) return false;
-    const bool started = purchase(row->price, [&] {
-        if (!officer_is_up_to_date(*pupil, row->education_id))
-            return level_educate(floor, place + 1, row->education_id);
-        show_hint(modal_y(), lang("hint_officer_educated", lang(row->education_name)));
-        return false;
-    });
+    const bool started = purchase(
+        row->price,
+        [&] {
+            if (!officer_is_up_to_date(*pupil, row->education_id))
+                return level_educate(floor, place + 1, row->education_id);
+            show_hint(popup_y_at(offer_y), lang("hint_officer_educated", lang(row->education_name)));
+            return false;
+        },
+        offer_y);
     if (started) refresh_dialog(BunkerView::education);
     return started;
 }
@@ -44,10 +47,13 @@ bool can_hire_teacher(const BunkerLevel& floor) {
 }
 
 bool hire_teacher(BunkerLevel& floor, OfficerArea candidate) {
-    return can_hire_teacher(floor) && purchase(teacher_price, [&] {
-               level_add_teacher(floor, second_teacher, candidate);
-               return true;
-           });
+    return can_hire_teacher(floor) && purchase(
+                                          teacher_price,
+                                          [&] {
+                                              level_add_teacher(floor, second_teacher, candidate);
+                                              return true;
+                                          },
+                                          modal_y());
 }
 
 } // namespace garrison

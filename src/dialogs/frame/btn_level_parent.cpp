@@ -2,7 +2,6 @@
 
 #include "art/fonts.h"
 #include "art/hud.h"
-#include "art/icons.h"
 #include "art/ui.h"
 #include "dialogs/frame/row_drawing.h"
 #include "floors/economy.h"
@@ -12,12 +11,11 @@
 namespace garrison {
 namespace {
 
-constexpr double veil_alpha = 0.55;
-constexpr Vec2 sign_size{228, 96};
-constexpr double sign_margin = 12;
-constexpr double sign_icon_room = 50;
-constexpr int dark_panel_frame = 2;
-constexpr int tick_glyph = 2;
+// An unavailable row is drawn faded, under a veil, with the reason on it.
+constexpr double unavailable_alpha = 0.5;
+constexpr double veil_alpha = 0.5;
+constexpr double sign_scale = 1.2;
+constexpr Vec2 sign_size{300, 150};
 
 } // namespace
 
@@ -40,10 +38,14 @@ Rect BtnLevelParent::at(Rect offset) const {
 }
 
 void BtnLevelParent::on_draw(Canvas& canvas) const {
+    canvas.faded(available() ? 1 : unavailable_alpha, [&] { draw_row(canvas); });
+    if (!available()) draw_unavailable(canvas);
+}
+
+void BtnLevelParent::draw_row(Canvas& canvas) const {
     const Rect area = box();
     canvas.nine_slice(sprite::ui_row, {area.left, area.top, area.width, area.height - sprite::ui_divider.height});
     draw_content(canvas);
-    if (!available()) draw_unavailable(canvas);
     if (category) {
         canvas.sprite(sprite::ui_category_strip, {x, area.bottom() - sprite::ui_category_strip.height / 2},
                       {.frame = category_frame(*category)});
@@ -53,20 +55,12 @@ void BtnLevelParent::on_draw(Canvas& canvas) const {
 }
 
 void BtnLevelParent::draw_unavailable(Canvas& canvas) const {
-    canvas.rect(box(), black, veil_alpha);
-    const Rect sign = Rect::centred(sign_centre(), sign_size.x, sign_size.y);
-    canvas.nine_slice(sprite::plate_panel, sign, {.frame = dark_panel_frame});
-
-    const Vec2 icon{sign.left + sign_margin + sprite::icon_lock.width / 2, sign.centre().y};
-    if (exhausted) {
-        canvas.sprite(sprite::ui_glyphs, icon, {.frame = tick_glyph, .tint = col_green});
-    } else {
-        canvas.sprite(sprite::icon_lock, icon);
-    }
-    const Rect inner = sign.grown(-sign_margin);
-    draw_text_box(canvas, available_txt,
-                  {inner.left + sign_icon_room, inner.top, inner.width - sign_icon_room, inner.height},
-                  font::bunker_small, {.scale = 1.1});
+    const Rect area = box();
+    canvas.rect(area, black, veil_alpha);
+    const Vec2 centre = sign_centre();
+    const double room = std::min(centre.x - area.left, area.right() - centre.x) - row_margin;
+    draw_text_box(canvas, available_txt, Rect::centred(centre, std::min(sign_size.x, 2 * room), sign_size.y),
+                  font::bunker_big, {.scale = sign_scale});
 }
 
 } // namespace garrison

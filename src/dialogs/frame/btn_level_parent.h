@@ -24,10 +24,10 @@ protected:
     /// Makes it unavailable because there is no more to be had of it.
     void mark_exhausted();
 
-    /// Draws what stands on it, at full strength even when it is unavailable.
+    /// Draws what stands on it; the frame fades it when it is unavailable.
     virtual void draw_content(Canvas& canvas) const = 0;
 
-    /// Where the reason stands when it is unavailable: best where its button would be.
+    /// Where the reason stands when it is unavailable: the middle, or where its button would be when that is taken.
     virtual Vec2 sign_centre() const { return position(); }
 
     /// The point that lies `offset` from its top left corner.
@@ -36,6 +36,7 @@ protected:
 
 private:
     void on_draw(Canvas& canvas) const final;
+    void draw_row(Canvas& canvas) const;
     void draw_unavailable(Canvas& canvas) const;
 
     std::optional<FloorCategory> category;

@@ -27,7 +27,9 @@ void finish_course(BunkerLevel& floor, int slot, int price) {
         slot_finish(floor, slot);
         return true;
     };
-    if (level_get_state(floor, slot) != SlotState::processing || !purchase({price, Currency::premium}, finish)) return;
+    if (level_get_state(floor, slot) != SlotState::processing ||
+        !purchase({price, Currency::premium}, finish, view_centre().y))
+        return;
     if (floor.kind().work == Work::training) {
         show_level(floor.my_floor_number);
     } else {
@@ -37,9 +39,9 @@ void finish_course(BunkerLevel& floor, int slot, int price) {
 
 } // namespace
 
-bool purchase(Price price, const std::function<bool()>& deliver) {
+bool purchase(Price price, const std::function<bool()>& deliver, double shop_y) {
     if (!can_afford(price)) {
-        show_popup_shop(view_centre(), price.currency);
+        show_popup_shop({view_centre().x, popup_y_at(shop_y)}, price.currency);
         return false;
     }
     if (!deliver()) return false;
@@ -47,16 +49,16 @@ bool purchase(Price price, const std::function<bool()>& deliver) {
     return true;
 }
 
-void offer_finish_now(BunkerLevel& floor, int slot) {
+void offer_finish_now(BunkerLevel& floor, int slot, double row_y) {
     if (popup_open()) return;
     BtnBunkerHarvest& button = quote_finish(floor, slot);
-    show_popup(modal_y(), lang(slot_finish_question(floor), button.required_premium),
+    show_popup(popup_y_at(row_y), lang(slot_finish_question(floor), button.required_premium),
                {&button, &BtnBunkerHarvest::confirm_finish});
 }
 
 void offer_finish_course(BunkerLevel& floor, int slot) {
     const int price = slot_finish_price(floor, slot);
-    show_popup(modal_y(), lang(slot_finish_question(floor), price),
+    show_popup(view_centre().y, lang(slot_finish_question(floor), price),
                {floor, [&floor, slot, price] { finish_course(floor, slot, price); }});
 }
 

@@ -8,12 +8,13 @@ namespace garrison {
 
 class BunkerLevel;
 
-/// Runs `deliver` and takes the price if that returns true. Short of money it only offers the shop.
-/// True when the player has paid.
-bool purchase(Price price, const std::function<bool()>& deliver);
+/// Runs `deliver` and takes the price if that returns true. Short of money it only offers the shop, level with
+/// `shop_y` where the display allows. True when the player has paid.
+bool purchase(Price price, const std::function<bool()>& deliver, double shop_y);
 
-/// Asks whether to finish the slot's running job for premium currency. The answer is the slot button's business.
-void offer_finish_now(BunkerLevel& floor, int slot);
+/// Asks, level with `row_y`, whether to finish the slot's running job for premium currency. The answer is the slot
+/// button's business.
+void offer_finish_now(BunkerLevel& floor, int slot, double row_y);
 /// The same for a pupil's course or an agent's training. Short of premium, the dialog stays open under the shop offer.
 void offer_finish_course(BunkerLevel& floor, int slot);
 /// Finishes the job as a yes to the slot button's question does.

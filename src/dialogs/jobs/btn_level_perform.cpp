@@ -22,14 +22,14 @@ bool BtnLevelPerform::press_rule(bool /*family_allows*/) const {
 void BtnLevelPerform::on_click() {
     switch (row->state()) {
     case SlotState::idle:
-        if (start_job(row->floor(), row->offer)) row->refresh_its_dialog();
+        if (start_job(row->floor(), row->offer, row->y)) row->refresh_its_dialog();
         break;
     case SlotState::processing: offer_finish(); break;
     case SlotState::ready: collect(); break;
     }
 }
 
-void BtnLevelPerform::offer_finish() { offer_finish_now(row->floor(), row->offer.slot); }
+void BtnLevelPerform::offer_finish() { offer_finish_now(row->floor(), row->offer.slot, row->y); }
 
 void BtnLevelPerform::follow_slot() {
     enabled = row->state() != SlotState::idle || slot_is_staffed(row->floor(), row->offer.slot);

@@ -77,14 +77,15 @@ bool seat_officer(BunkerLevel& floor, const JobOffer& offer, BunkerOfficer& offi
     return true;
 }
 
-bool start_job(BunkerLevel& floor, const JobOffer& offer) {
+bool start_job(BunkerLevel& floor, const JobOffer& offer, double row_y) {
     const bool free = item_is_available(floor, offer.slot);
     if (!free || !offer.available() || !slot_is_staffed(floor, offer.slot)) return false;
     if (needs_supplies(floor) && !supply_can_produce()) {
-        show_hint(modal_y(), lang("hint_supply_too_low"));
+        show_hint(view_centre().y, lang("hint_supply_too_low"));
         return false;
     }
-    return purchase(offer.price, [&] { return begin_work(floor, offer); });
+    return purchase(
+        offer.price, [&] { return begin_work(floor, offer); }, row_y);
 }
 
 } // namespace garrison

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/jobs/job_offer.h"
+#include "foundation/layout.h"
 #include "officers/places.h"
 
 // What the player can do with a job offer, with or without its dialog. For finishing and collecting see payment.h.
@@ -20,7 +21,7 @@ double job_duration(const BunkerLevel& floor, const JobOffer& offer);
 bool seat_officer(BunkerLevel& floor, const JobOffer& offer, BunkerOfficer& officer, int place);
 
 /// Pays and starts the job in its free, staffed slot. False when that cannot be done: the player is then told of
-/// missing money or supplies.
-bool start_job(BunkerLevel& floor, const JobOffer& offer);
+/// missing money, level with `row_y`, or of missing supplies.
+bool start_job(BunkerLevel& floor, const JobOffer& offer, double row_y = view_centre().y);
 
 } // namespace garrison

@@ -14,9 +14,11 @@ public:
 protected:
     using IntBunkerLevel::IntBunkerLevel;
 
+    /// `gap` lies between the rows.
     template <class Row>
-    void add_job_rows(std::string title) {
+    void add_job_rows(std::string title, double gap = 0) {
         add_floor_header(std::move(title));
+        if (gap > 0) add_list(content_area(), gap);
         for (const JobOffer& offer : job_offers(floor())) add_row<Row>(floor(), offer);
     }
 

@@ -16,6 +16,7 @@ namespace garrison {
 namespace {
 
 constexpr double unit_row_height = 440;
+constexpr double rocket_row_height = 350;
 constexpr double health_y = 346;
 constexpr double force_y = 394;
 constexpr double column_gap = 24;
@@ -72,7 +73,7 @@ void BtnLevelProduceObjectUnit::draw_details(Canvas& canvas) const {
 }
 
 BtnLevelProduceObjectRocket::BtnLevelProduceObjectRocket(BunkerLevel& floor, const JobOffer& offer)
-    : JobRow(floor, offer, plain_height, centred_top) {
+    : JobRow(floor, offer, rocket_row_height, centred_top - (plain_height - rocket_row_height) / 2) {
     create_row_buttons<BtnLevelProduceOfficer, BtnLevelProducePerform>();
 }
 

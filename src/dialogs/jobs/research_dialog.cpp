@@ -10,6 +10,7 @@ namespace garrison {
 namespace {
 
 constexpr double row_height = 410;
+constexpr double row_gap = 8;
 constexpr double health_y = 300;
 constexpr double force_y = 354;
 constexpr Colour colour_current{76, 195, 240};
@@ -21,7 +22,7 @@ InitBunkerLevelResearch::InitBunkerLevelResearch() : JobDialog(BunkerView::resea
     play_sound(SoundId::screen_open, 2);
 }
 
-void InitBunkerLevelResearch::build_dialog() { add_job_rows<BtnLevelResearch>(floor_name()); }
+void InitBunkerLevelResearch::build_dialog() { add_job_rows<BtnLevelResearch>(floor_name(), row_gap); }
 
 BtnLevelResearch::BtnLevelResearch(BunkerLevel& floor, const JobOffer& offer) : JobRow(floor, offer, row_height) {
     create_row_buttons<BtnLevelResearchOfficer, BtnLevelResearchPerform>();

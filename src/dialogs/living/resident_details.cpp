@@ -42,7 +42,7 @@ ActionLook look_of(Command command) {
 }
 
 void ask_to_dismiss(BunkerOfficer& officer) {
-    show_popup(modal_y(), lang("popup_dismiss_officer", officer_find_name(officer)),
+    show_popup(view_centre().y, lang("popup_dismiss_officer", officer_find_name(officer)),
                {officer, [&officer] { dismiss_resident(officer); }});
 }
 

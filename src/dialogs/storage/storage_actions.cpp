@@ -4,6 +4,7 @@
 #include "floors/bunker_level.h"
 #include "floors/economy.h"
 #include "floors/storage.h"
+#include "foundation/layout.h"
 #include "foundation/ports/progress_port.h"
 #include "foundation/saves/io.h"
 #include "foundation/tables/unit_properties.h"
@@ -17,10 +18,11 @@ std::optional<Price> storage_upgrade_price(const BunkerLevel& storage) {
 
 bool upgrade_storage(BunkerLevel& storage) {
     const std::optional<Price> price = storage_upgrade_price(storage);
-    return price && purchase(*price, [&] {
-               level_init_storage(storage, storage.second_id + 1);
-               return true;
-           });
+    const auto raise = [&] {
+        level_init_storage(storage, storage.second_id + 1);
+        return true;
+    };
+    return price && purchase(*price, raise, view_centre().y);
 }
 
 int sell_units(UnitName unit, int amount) {

@@ -20,6 +20,7 @@ void InitBunkerLevelStorage::build_dialog() {
     header = add_header(fill_title());
     header->attach<BtnUpgrade>(header->left_place(), storage_upgrade_price(floor()).has_value(),
                                Callback{this, &InitBunkerLevelStorage::offer_upgrade});
+    create_child<BunkerUiStorageTabsFrame>(*this);
     for (const UnitType type : every<UnitType>) {
         create_child<BunkerUiStorageTab>(*this, type).select(type == UnitType::tank);
     }

@@ -126,7 +126,7 @@ bool BtnLevelStorage::can_change_amount(int change) const {
 int BtnLevelStorage::my_sell_value() const { return my_sell_amount * unit_sell_price(name); }
 
 void BtnLevelStorage::ask_to_sell() {
-    show_popup(modal_y(), lang("popup_storage_sell"), {this, &BtnLevelStorage::sell});
+    show_popup(view_centre().y, lang("popup_storage_sell"), {this, &BtnLevelStorage::sell});
 }
 
 void BtnLevelStorage::sell() {

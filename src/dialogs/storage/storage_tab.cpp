@@ -9,16 +9,19 @@
 namespace garrison {
 namespace {
 
-/// The tabs stand side by side under the header.
+/// The tabs stand side by side under the header, two spacing units apart, in a tray that spans the column.
+constexpr double tab_gap = 2 * padding;
+
 Vec2 tab_place(UnitType type) {
-    const Sprite& tab = sprite::ui_tab;
-    return {column_left() + (static_cast<int>(type) + 0.5) * tab.width, content_area().top + padding + tab.height / 2};
+    const Sprite& tab = sprite::ui_storage_tab;
+    const int index = static_cast<int>(type);
+    return {column_left() + (index + 0.5) * tab.width + index * tab_gap, content_area().top + padding + tab.height / 2};
 }
 
 } // namespace
 
 BunkerUiStorageTab::BunkerUiStorageTab(UnitType type)
-    : BunkerUiTab(tab_place(type), *find_sprite(spelling(type))), type(type) {
+    : BunkerUiTab(tab_place(type), *find_sprite(spelling(type)), sprite::ui_storage_tab), type(type) {
     depth = -1;
     create_storage_rows();
 }
@@ -43,6 +46,10 @@ void BunkerUiStorageTab::activate_tab() {
         if (!row->is_sliding()) row->slide_in(row_stagger * (grade_of(row->name) - 1));
     }
 }
+
+BunkerUiStorageTabsFrame::BunkerUiStorageTabsFrame()
+    : Actor({screen_centre().x, content_area().top + sprite::ui_storage_tabs_frame.height / 2},
+            sprite::ui_storage_tabs_frame) {}
 
 void BunkerUiStorageTab::on_click() {
     for (BunkerUiStorageTab& tab : all<BunkerUiStorageTab>()) tab.select(&tab == this);

@@ -25,4 +25,10 @@ private:
     std::vector<Ref<BtnLevelStorage>> rows;
 };
 
+/// The tray around the storage's tabs.
+class BunkerUiStorageTabsFrame final : public Actor {
+public:
+    BunkerUiStorageTabsFrame();
+};
+
 } // namespace garrison

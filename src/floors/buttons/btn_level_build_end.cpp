@@ -1,5 +1,6 @@
 #include "floors/buttons/btn_level_build_end.h"
 
+#include "art/fonts.h"
 #include "art/icons.h"
 #include "art/ui.h"
 #include "floors/building.h"
@@ -10,7 +11,6 @@
 #include "foundation/layout.h"
 #include "foundation/text/durations.h"
 #include "foundation/widgets/drawing.h"
-#include "foundation/widgets/progress_bar.h"
 
 #include <algorithm>
 
@@ -18,7 +18,12 @@ namespace garrison {
 namespace {
 
 constexpr double icon_share = 0.8;
-constexpr double bar_height = 36;
+// The band of remaining time along the floor's bottom: a shade, and over it a darker one as long as the time left.
+constexpr double bar_height = 46;
+constexpr double band_alpha = 0.4;
+constexpr double remaining_alpha = 0.5;
+constexpr double label_scale = 0.7;
+constexpr double label_lift = 4;
 
 } // namespace
 
@@ -52,11 +57,17 @@ void BtnLevelBuildEnd::draw_button(Canvas& canvas) const {
 }
 
 void BtnLevelBuildEnd::draw_progress(Canvas& canvas) const {
-    const Rect room = floor->box().grown(-padding);
-    const Rect bar{room.left + 2 * padding, room.bottom() - bar_height, room.width - 3 * padding, bar_height};
+    const int remaining = floor->build_time_remaining();
+    if (remaining <= 0) return;
+    const Rect room = floor->box();
+    const Rect bar{room.left + padding, room.bottom() - bar_height, room.width - 2 * padding, bar_height};
+    // Taken from the clock rather than the whole seconds, so that it shrinks smoothly between them.
     const double share =
         std::clamp(seconds_between(now(), floor->build_timestamp) / std::max(1, floor->build_time), 0.0, 1.0);
-    draw_progress_bar(canvas, bar, 1 - share, {.colour = colour_icon, .label = time_(floor->build_time_remaining())});
+    canvas.rect(bar, black, band_alpha);
+    canvas.rect({bar.left, bar.top, share * bar.width, bar.height}, black, remaining_alpha);
+    canvas.text(time_(remaining), {bar.centre().x, bar.bottom() - label_lift}, font::bunker_header,
+                {.valign = VAlign::bottom, .scale = label_scale});
 }
 
 } // namespace garrison

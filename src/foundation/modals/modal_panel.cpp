@@ -5,6 +5,7 @@
 #include "foundation/ports/tutorial_port.h"
 #include "foundation/widgets/layers.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace garrison {
@@ -56,5 +57,10 @@ void BtnPopConfirmation::on_click() {
 }
 
 double modal_y() { return view_top() + (screen_height + sprite::statusbar_bg.height) / 2; }
+
+double popup_y_at(double y) {
+    const double reach = std::max(sprite::popup_bg.height, sprite::hint_bg.height) / 2;
+    return std::clamp(y, view_top() + sprite::statusbar_bg.height + reach, view_top() + screen_height - reach);
+}
 
 } // namespace garrison

@@ -56,5 +56,8 @@ private:
 
 /// The middle of what the display shows below the status bar, scroll included: where most panels rest.
 double modal_y();
+/// Where a question or hint about something at height `y` rests: level with it, but whole on the display and clear of
+/// the status bar.
+double popup_y_at(double y);
 
 } // namespace garrison

@@ -20,12 +20,18 @@ constexpr std::string_view rated_key = "rated_us";
 constexpr SpeakerStyle style_of_rating{.move_speed = 4};
 constexpr int ios_7_0_4 = (7 << 24) + 4;
 
-// Measured from the bubble's centre.
-constexpr Vec2 button_size{208, 72};
-constexpr Vec2 button_offset{128, 86};
-constexpr Vec2 text_size{522, 92};
-constexpr double stars_y = -110;
-constexpr double text_y = -10;
+// Measured from the bubble's centre. The buttons take three quarters of half the bubble's width less its spacing.
+constexpr double bubble_width = 580;
+constexpr Vec2 button_size{(bubble_width - 3 * padding) / 2 * 0.75, 56};
+constexpr Vec2 button_offset{(6 * padding + button_size.x) / 2, 102};
+constexpr double button_shadow = 2;
+constexpr double button_shadow_alpha = 0.4;
+constexpr double caption_scale = 0.9;
+constexpr Vec2 text_size{0.9 * bubble_width, 92};
+constexpr double text_y = 2;
+constexpr double stars_y = -(92 + padding);
+constexpr double star_scale = 1.25;
+/// Our star is drawn larger than the arc was laid out for, so the stars stand as far apart as they are wide.
 constexpr double star_spacing = 58;
 
 Vec2 offset_of(Rating::Choice choice) {
@@ -73,16 +79,20 @@ void Rating::draw_speech(Canvas& canvas, Vec2 centre, double growth) const {
     for (int star = -2; star <= 2; ++star) {
         const Vec2 offset{star * star_spacing, stars_y + 4 * star * star};
         canvas.sprite(sprite::rating_star, centre + offset * growth,
-                      {.scale = 1.25 * growth, .angle = -8.0 * star, .tint = colour_gold});
+                      {.scale = star_scale * growth, .angle = -8.0 * star, .tint = col_green});
     }
     draw_text_box(canvas, speech,
                   Rect::centred(centre + Vec2{0, text_y * growth}, text_size.x * growth, text_size.y * growth),
                   font::bunker_big, {.scale = 1.15 * growth, .colour = black, .alpha = growth});
     for (const Choice choice : {Choice::yes, Choice::no}) {
-        const bool yes = choice == Choice::yes;
-        draw_plate_button(canvas, Rect::centred(centre + offset_of(choice) * growth, button_size.x, button_size.y),
-                          yes ? PlateColour::green : PlateColour::blue, lang(yes ? "rating_yes" : "rating_no"),
+        const Vec2 middle = centre + offset_of(choice) * growth;
+        const Rect plate = Rect::centred(middle, button_size.x * growth, button_size.y * growth);
+        canvas.rounded_rect({plate.left + button_shadow, plate.top + button_shadow, plate.width, plate.height},
+                            button_size.y / 2 * growth, black, button_shadow_alpha);
+        draw_plate_button(canvas, Rect::centred(middle, button_size.x, button_size.y), PlateColour::green, {},
                           pressed == choice, {.scale = growth});
+        canvas.text(lang(choice == Choice::yes ? "rating_yes" : "rating_no"), middle, font::bunker_big,
+                    {.scale = caption_scale * growth, .max_width = plate.width - 4 * padding, .shadow = 2});
     }
 }
 

@@ -15,7 +15,6 @@ namespace {
 constexpr double row_height = 116;
 constexpr Vec2 button_size{320, 84};
 
-constexpr int most_xp_icons = 50;
 constexpr double icons_per_doubling = 7.5;
 constexpr double share_on_ios = 0.66;
 constexpr double xp_flight = 0.75;

@@ -17,6 +17,11 @@ private:
 /// Pays a quest, celebrates it, and then has the screen built afresh.
 class BtnQuestCollect final : public BtnPlate {
 public:
+    /// A claim sends a mark to the status bar for each point of experience, up to this many. The benchmark holds a
+    /// claim of the largest reward in the quest table within the frame budget; the limit keeps a table with an absurd
+    /// reward from flooding the world.
+    static constexpr int most_xp_icons = 1200;
+
     BtnQuestCollect(Vec2 position, int quest_level);
 
 private:

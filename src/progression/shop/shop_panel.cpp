@@ -16,13 +16,16 @@ namespace {
 constexpr ShopPanelLayout small_layout{
     .size = {340, 298}, .picture = {0, -71}, .picture_scale = 0.86, .amount = {0, 21}, .button = {0, 93}};
 constexpr ShopPanelLayout gold_layout{
-    .size = {696, 290}, .picture = {-130, 0}, .picture_scale = 1.3, .amount = {140, -20}, .button = {140, 58}};
+    .size = {696, 290}, .picture = {-130, 0}, .picture_scale = 1.3, .amount = {120, -20}, .button = {120, 58}};
 constexpr Vec2 button_size{240, 72};
 constexpr Tween button_pop{.from = 0.5, .to = 1, .length = frames(0.25), .curve = EasingCurve::back_out};
 
+constexpr double sale_scale = 0.7;
 constexpr double sale_angle = 16;
-constexpr Vec2 ribbon_text{-65, 65};
-constexpr double ribbon_text_width = 140;
+constexpr Vec2 ribbon_text{-55, 55};
+constexpr double ribbon_scale = 0.65;
+constexpr double ribbon_text_width = 145;
+constexpr double ribbon_line_spacing = 1.35;
 constexpr double ribbon_angle = -45;
 
 } // namespace
@@ -62,13 +65,17 @@ void ShopPanel::draw_badges(Canvas& canvas) const {
         const Vec2 centre{box().left + inset, box().top + inset};
         canvas.sprite(sprite::badge_sale, centre);
         canvas.text(string_append("+", round_to_int(pack.sale * 100), "%"), centre, font::bunker_header,
-                    {.scale = 0.65, .colour = colour_shop, .angle = sale_angle});
+                    {.scale = sale_scale, .colour = colour_shop, .angle = sale_angle});
     }
     if (pack.is_best_price) {
         const Vec2 corner{box().right(), box().top};
         canvas.sprite(sprite::shop_ribbon, corner);
         canvas.text(lang("ui_best_price"), corner + ribbon_text, font::bunker_header,
-                    {.scale = 0.65, .colour = colour_shop, .max_width = ribbon_text_width, .angle = ribbon_angle});
+                    {.scale = ribbon_scale,
+                     .colour = colour_shop,
+                     .wrap = ribbon_text_width / ribbon_scale,
+                     .line_spacing = ribbon_line_spacing,
+                     .angle = ribbon_angle});
     }
 }
 

@@ -156,11 +156,13 @@ int run_bench(const WorkshopOptions& options) {
     const SceneMaker battle = [&](double size) {
         return battle_scene(options.headless(), options.seed, part(full_units, size));
     };
+    const SceneMaker quests = [&](double size) { return quest_scene(options.headless(), options.seed, size); };
 
     Report report;
     Json figures;
     figures["bunker"] = report_frames(report, "Bunker", bunker);
     figures["battle"] = report_frames(report, "Battle", battle);
+    figures["quests"] = report_frames(report, "Quest claims", quests);
     figures["memory"] = report_memory(report);
     if (options.with_window) {
         setenv("SDL_AUDIODRIVER", "dummy", 0); // The sounds are loaded and mixed all the same.

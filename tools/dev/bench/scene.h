@@ -25,5 +25,7 @@ public:
 std::unique_ptr<Scene> bunker_scene(const HeadlessOptions& options, std::uint64_t seed, int floors, int officers);
 /// A battle with every booster running and all its units on the display.
 std::unique_ptr<Scene> battle_scene(const HeadlessOptions& options, std::uint64_t seed, int units);
+/// The quests screen, claiming one reward after the other of this share of the most experience that a quest pays.
+std::unique_ptr<Scene> quest_scene(const HeadlessOptions& options, std::uint64_t seed, double share);
 
 } // namespace garrison
