@@ -73,7 +73,9 @@ double reward_width(const Reward& reward) {
 int widest_quest(const std::function<double(const Quest&)>& measure) {
     const std::map<int, Quest>& quests = first<QuestHandler>()->open_quests();
     if (quests.empty()) throw std::runtime_error("no quest is open");
-    return std::ranges::max(quests | std::views::values, {}, measure).level;
+    const auto widest = std::ranges::max_element(
+        quests, {}, [&](const std::pair<const int, Quest>& entry) { return measure(entry.second); });
+    return widest->second.level;
 }
 
 double widest_goal(const Quest& quest) {
