@@ -139,7 +139,7 @@ TEST(LayoutCheckTest, WithTheAtlasASpriteCoversOnlyWithItsInk) {
     }
 }
 
-TEST(LayoutCheckTest, JudgesOnlyWhatIsAtRest) {
+TEST(LayoutCheckTest, JudgesWhatIsAtRestOrPulsesInPlace) {
     const std::vector<Drawn> now = staged([](Canvas& canvas) { canvas.text("Level 2", {310, 140}, small); });
     ASSERT_EQ(layout_faults(now, now, rules).size(), 1);
     for (const auto& change : {+[](Drawn& drawn) { drawn.box.top -= 4; }, +[](Drawn& drawn) { drawn.alpha = 0.5; }}) {
@@ -147,6 +147,10 @@ TEST(LayoutCheckTest, JudgesOnlyWhatIsAtRest) {
         change(before.back());
         EXPECT_EQ(layout_faults(now, before, rules), std::vector<std::string>{});
     }
+    // A label that pulses about its middle, as a button waiting for a tap does, is judged at the size it has now.
+    std::vector<Drawn> smaller = now;
+    smaller.back().box = now.back().box.grown(-1);
+    EXPECT_EQ(layout_faults(now, smaller, rules).size(), 1);
 }
 
 TEST(LayoutCheckTest, KeepsToThePlayColumn) {

@@ -72,13 +72,17 @@ bool inked(const Drawn& sprite, const Rect& area, std::span<const Bitmap> atlas,
 
 std::string quoted(const std::string& text) { return string_append("\"", text, "\""); }
 
-/// What was drawn in the same place in the frame before.
+/// What was drawn in the same place in the frame before. A button or label that breathes in place, growing and
+/// shrinking about its middle, is at rest too: it is judged at the size it has now.
 std::vector<Drawn> at_rest(std::span<const Drawn> drawn, std::span<const Drawn> frame_before) {
     const auto same = [](const Drawn& a, const Drawn& b) {
         constexpr double still = 0.01;
-        return a.kind == b.kind && a.name == b.name && std::abs(a.box.left - b.box.left) < still &&
-               std::abs(a.box.top - b.box.top) < still && std::abs(a.box.width - b.box.width) < still &&
-               std::abs(a.box.height - b.box.height) < still && std::abs(a.alpha - b.alpha) < still;
+        constexpr double breath = 0.3;
+        const auto near = [](double one, double other) { return std::abs(one - other) < still; };
+        const auto breathes = [](double one, double other) { return std::abs(one - other) <= breath * other; };
+        return a.kind == b.kind && a.name == b.name && near(a.box.centre().x, b.box.centre().x) &&
+               near(a.box.centre().y, b.box.centre().y) && breathes(a.box.width, b.box.width) &&
+               breathes(a.box.height, b.box.height) && near(a.alpha, b.alpha);
     };
     std::vector<Drawn> resting;
     for (const Drawn& item : drawn) {

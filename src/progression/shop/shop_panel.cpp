@@ -54,7 +54,7 @@ void ShopPanel::on_draw(Canvas& canvas) const {
     canvas.sprite(sprite::coin_packs, position() + layout.picture,
                   {.frame = static_cast<int>(shop_id), .scale = layout.picture_scale});
     canvas.text(text_of(coin_pack(shop_id).amount), position() + layout.amount, font::bunker_header,
-                {.scale = 1.25, .shadow = 3});
+                {.scale = 1.25, .shadow = 2});
     draw_badges(canvas);
 }
 
@@ -73,7 +73,7 @@ void ShopPanel::draw_badges(Canvas& canvas) const {
         canvas.text(lang("ui_best_price"), corner + ribbon_text, font::bunker_header,
                     {.scale = ribbon_scale,
                      .colour = colour_shop,
-                     .wrap = ribbon_text_width / ribbon_scale,
+                     .wrap = ribbon_text_width,
                      .line_spacing = ribbon_line_spacing,
                      .angle = ribbon_angle});
     }
