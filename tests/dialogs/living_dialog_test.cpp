@@ -106,7 +106,13 @@ TEST_F(LivingDialog, FromAWorkSlotTheWorkersRowOpensUnfoldedAndInSight) {
         EXPECT_EQ(row.is_extended(), row.my_officer == &worker);
     const Rect window = the<RowList>().art_box();
     EXPECT_GE(row_of(worker).box().top, window.top);
-    EXPECT_LE(the<BunkerLivingOfficerButtonsPanel>().box().bottom(), window.bottom() + 1);
+    // Every row has its panel of buttons; only the unfolded worker's is shown.
+    const BunkerLivingOfficerButtonsPanel* panel = nullptr;
+    for (const BunkerLivingOfficerButtonsPanel& candidate : all<BunkerLivingOfficerButtonsPanel>()) {
+        if (candidate.visible) panel = &candidate;
+    }
+    ASSERT_NE(panel, nullptr);
+    EXPECT_LE(panel->box().bottom(), window.bottom() + 1);
 
     close();
     open(home());

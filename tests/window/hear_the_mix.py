@@ -35,7 +35,7 @@ SILENT = -90.0  # dBFS of the peak: not a sample above the last bits
 MUSIC_LEVEL = (-34.0, -14.0)  # dBFS of RMS: music neither lost nor too loud
 STEADY = 6.0  # dB that a second of music may stray from the median second of its phase
 ONE_VOICE = (0.75, 1.3)  # an effect's gain in the mix: once, at its own level; twice would be 2
-AUDIBLE = -10.0  # dB that an effect's loudest tenth of a second may lie below the rest of the mix there
+AUDIBLE = -6.0  # dB that an effect's loudest tenth of a second may lie below the rest of the mix there
 WHOLE = 0.5  # the least gain of each measurable eighth of a death: less means that it was cut off
 MEASURABLE = 12.0  # dB below the mix at which a part of a sound can still be told from the rest
 STEP_IN_SILENCE = 0.005  # of full scale: a larger jump from or to silence is a click
@@ -512,8 +512,7 @@ def measure(recording, sounds, lines, phases, heard):
               f"{found.over_the_rest:18.1f}")
         check(ONE_VOICE[0] <= found.gain <= ONE_VOICE[1], f"{name} at {recording.seconds(found.start):.2f} s: gain "
               f"{found.gain:.2f}, not one voice at its level")
-        if wanted:
-            check(found.over_the_rest >= AUDIBLE, f"{name}: {found.over_the_rest:.1f} dB over the rest, not heard")
+        check(found.over_the_rest >= AUDIBLE, f"{name}: {found.over_the_rest:.1f} dB over the rest, not heard")
         if death:
             check(found.weakest_eighth >= WHOLE, f"{name}: cut off (an eighth of it at {found.weakest_eighth:.2f})")
     check(all(index in played for index in heard), "an effect that was asked for did not start")

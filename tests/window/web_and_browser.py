@@ -29,7 +29,7 @@ import zlib
 from pathlib import Path
 
 PATIENCE = 1.0  # seconds that the game waits for an advert
-LATE = 1.0  # more than that, allowed for a loaded machine's frames; a request's own time-out is ten seconds
+LATE = 0.5  # more than that, allowed for a loaded machine's frames; a request's own time-out is ten seconds
 QUIT_LIMIT = 3.0  # seconds from SIGTERM to the end of the process
 START_LIMIT = 60  # seconds until the advert is asked for
 ADVERT_COLOUR = (255, 0, 255)

@@ -24,7 +24,7 @@ bool has_booster(BoosterKind kind) {
 std::optional<BoosterTerms> booster_terms(BoosterId id) {
     const BoosterRow* row = tables().booster.find(&BoosterRow::booster_name, kind_of(id));
     if (!row) {
-        _log("booster_terms: couldn't find booster data for booster type! ", spelling(kind_of(id)));
+        _log("booster_activate: couldn't find booster data for booster type! ", spelling(kind_of(id)));
         return std::nullopt;
     }
     const auto column = static_cast<std::size_t>(grade_of(id) - 1);
