@@ -46,12 +46,12 @@ void BtnLevelParent::draw_row(Canvas& canvas) const {
     const Rect area = box();
     canvas.nine_slice(sprite::ui_row, {area.left, area.top, area.width, area.height - sprite::ui_divider.height});
     draw_content(canvas);
+    const double divider_top = area.bottom() - sprite::ui_divider.height;
     if (category) {
-        canvas.sprite(sprite::ui_category_strip, {x, area.bottom() - sprite::ui_category_strip.height / 2},
+        canvas.sprite(sprite::ui_category_strip, {x, divider_top - sprite::ui_category_strip.height / 2},
                       {.frame = category_frame(*category)});
-    } else {
-        canvas.sprite(sprite::ui_divider, {x, area.bottom() - sprite::ui_divider.height});
     }
+    canvas.sprite(sprite::ui_divider, {x, divider_top});
 }
 
 void BtnLevelParent::draw_unavailable(Canvas& canvas) const {
