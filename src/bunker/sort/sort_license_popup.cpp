@@ -37,7 +37,8 @@ double row_centre_y(const TitledPanel& popup, SortOfferId offer) {
 } // namespace
 
 SortLicensePopup::SortLicensePopup(CallbackWith<bool> on_closed)
-    : TitledPanel(popup_y, lang("sort_title"), {.length = slide_frames, .veil_fades = false}), on_closed(std::move(on_closed)) {
+    : TitledPanel(popup_y, lang("sort_title"), {.length = slide_frames, .veil_fades = false}),
+      on_closed(std::move(on_closed)) {
     attach<BtnCloseSort>(close_place(), *this);
     for (const SortOfferId offer : every<SortOfferId>) {
         if (offer == SortOfferId::buy_1 && !sort_video_available()) continue;
