@@ -176,8 +176,21 @@ void Canvas::skeleton(const Skeleton& skeleton, Vec2 position, const Look& look)
     if (!shown.grown(reach).contains(position)) return;
     const Transform place = Transform::placed(position, look.scale, look.angle);
     const Skeleton::Pose pose = skeleton.pose();
+    Drawn* noted = nullptr;
+    if (list.record_layout && look.alpha > 0) {
+        Rect area;
+        for (const Rig::Piece& piece : skeleton.skin().pieces)
+            area = united(area, placed_bounds(place * pose[piece.bone], piece.image.area));
+        noted = note(Drawn::Kind::skeleton, skeleton.rig().name, area);
+    }
+    if (noted) {
+        noted->alpha = look.alpha * fade;
+        noted->colour = look.tint;
+        noted_sprite = list.layout.size() - 1;
+    }
     for (const Rig::Piece& piece : skeleton.skin().pieces)
         image(piece.image, place * pose[piece.bone], look.tint, look.alpha);
+    noted_sprite.reset();
 }
 
 void Canvas::text(std::string_view text, Vec2 position, const Font& font, const TextStyle& style) {
@@ -191,8 +204,9 @@ void Canvas::text(std::string_view text, Vec2 position, const Font& font, const 
         style.max_width > 0 && width * style.scale > style.max_width ? style.max_width / width : style.scale;
     const Rect box{position.x - width * scale * share(style.halign), position.y - height * scale * share(style.valign),
                    width * scale, height * scale};
-    if (!box.overlaps(shown)) return;
-    if (list.record_texts) list.texts.emplace_back(text);
+    // A text that the display does not show is still recorded in the layout, where it may be missing.
+    if (!box.overlaps(shown) && !list.record_layout) return;
+    if (list.record_texts && box.overlaps(shown)) list.texts.emplace_back(text);
 
     const Transform turned = Transform::placed(position, {1, 1}, style.angle);
     double baseline = box.top + font.baseline * scale;
@@ -207,19 +221,31 @@ void Canvas::text(std::string_view text, Vec2 position, const Font& font, const 
         baseline += spacing * scale;
     }
     if (list.record_layout) {
+        if (ink.width <= 0) ink = {box.left, box.top, 0, 0};
         if (Drawn* drawn = note(Drawn::Kind::text, text, ink)) {
             constexpr double points_to_units = 4.0 / 3;
             drawn->em = font.size * points_to_units * scale;
             drawn->shrunk = scale < style.scale;
             drawn->on = style.on;
             drawn->alpha = style.alpha * fade;
+            drawn->colour = style.colour;
+            drawn->shadow = style.shadow * scale;
+            drawn->shadow_alpha = style.shadow != 0 ? style.shadow_alpha : 0;
+            drawn->plate = plate_for(*drawn, list.layout.size() - 1);
         }
     }
 }
 
 void Canvas::rect(Rect area, Colour colour, double alpha) {
     if (alpha <= 0 || area.width <= 0 || area.height <= 0 || !area.overlaps(shown)) return;
-    if (list.record_layout) note(Drawn::Kind::veil, "", area);
+    if (list.record_layout) {
+        if (Drawn* veil = note(Drawn::Kind::veil, "", area)) {
+            veil->alpha = alpha * fade;
+            veil->colour = colour;
+        } else {
+            note_shape(corners_of(area), colour, alpha);
+        }
+    }
     const int first = open_batch(std::nullopt);
     for (const Vec2 corner : corners_of(area)) add_vertex(corner, plain_texel, colour, alpha);
     add_triangle(first, first + 1, first + 2);
@@ -242,6 +268,7 @@ void Canvas::line(Vec2 from, Vec2 to, double width, Colour colour, double alpha)
 
 void Canvas::polygon(std::span<const Vec2> corners, Colour colour, double alpha) {
     if (alpha <= 0 || corners.size() < 3 || !bounds_of(corners).grown(1).overlaps(shown)) return;
+    if (list.record_layout) note_shape(corners, colour, alpha);
     const int count = static_cast<int>(corners.size());
     double winding = 0;
     for (int i = 0; i < count; ++i) winding += cross(corners[i], corners[(i + 1) % count]);
@@ -313,6 +340,50 @@ Rect Canvas::cut_clip(Rect area) const {
     return {both.left, both.top, std::max(both.width, 0.0), std::max(both.height, 0.0)};
 }
 
+Rect Canvas::cut_to_rect(Rect area, Rect frame) {
+    const Rect both = intersection(area, frame);
+    return {both.left, both.top, std::max(both.width, 0.0), std::max(both.height, 0.0)};
+}
+
+void Canvas::note_shape(std::span<const Vec2> corners, Colour colour, double alpha) {
+    if (Drawn* shape = note(Drawn::Kind::shape, "shape", bounds_of(corners))) {
+        shape->alpha = alpha * fade;
+        shape->colour = colour;
+        for (const Vec2 corner : corners) shape->corners.push_back({corner.x - shown.left, corner.y - shown.top});
+    }
+}
+
+std::optional<std::size_t> Canvas::plate_for(const Drawn& text, std::size_t index) const {
+    constexpr double spare = 2;
+    const auto candidate = [&](const Drawn& item) {
+        return (item.kind == Drawn::Kind::sprite || item.kind == Drawn::Kind::shape) && !item.light;
+    };
+    if (text.on) {
+        std::optional<std::size_t> anyone;
+        for (std::size_t k = index; k-- > 0;) {
+            const Drawn& item = list.layout[k];
+            if (item.kind != Drawn::Kind::sprite || item.name != text.on->name) continue;
+            if (item.drawer == text.drawer) return k;
+            if (!anyone) anyone = k;
+        }
+        return anyone;
+    }
+    // Of its actor's own art, the innermost that holds it, else the innermost under its middle, else the first.
+    std::optional<std::size_t> first;
+    std::optional<std::size_t> under_middle;
+    for (std::size_t k = index; k-- > 0;) {
+        const Drawn& item = list.layout[k];
+        if (item.drawer != text.drawer || !candidate(item)) continue;
+        const Rect& ink = text.ink;
+        if (ink.left >= item.reach.left - spare && ink.top >= item.reach.top - spare &&
+            ink.right() <= item.reach.right() + spare && ink.bottom() <= item.reach.bottom() + spare)
+            return k;
+        if (!under_middle && item.reach.contains(ink.centre())) under_middle = k;
+        first = k;
+    }
+    return under_middle ? under_middle : first;
+}
+
 Drawn* Canvas::note(Drawn::Kind kind, std::string_view name, Rect area) {
     const Rect display{0, 0, shown.width, shown.height};
     const Rect on_display{area.left - shown.left, area.top - shown.top, area.width, area.height};
@@ -321,19 +392,34 @@ Drawn* Canvas::note(Drawn::Kind kind, std::string_view name, Rect area) {
         const bool covers = on_display.left <= 0 && on_display.top <= 0 && on_display.right() >= display.width &&
                             on_display.bottom() >= display.height;
         if (!covers) return nullptr;
-        return &list.layout.emplace_back(
-            Drawn{.kind = kind, .box = display, .reach = on_display, .depth = drawer_depth, .pass = drawer_pass});
+        return &list.layout.emplace_back(Drawn{.kind = kind,
+                                               .box = display,
+                                               .reach = on_display,
+                                               .depth = drawer_depth,
+                                               .pass = drawer_pass,
+                                               .drawer = drawer});
     }
-    const Rect reach = clip ? intersection(on_display, *clip) : on_display;
-    const Rect visible = intersection(reach, display);
-    if (visible.width <= 0 || visible.height <= 0) return nullptr;
-    return &list.layout.emplace_back(Drawn{.kind = kind,
-                                           .name = std::string(name),
-                                           .box = visible,
-                                           .reach = reach,
-                                           .light = blend == Blend::additive,
-                                           .depth = drawer_depth,
-                                           .pass = drawer_pass});
+    const Rect reach = clip ? cut_to_rect(on_display, *clip) : on_display;
+    const Rect visible = cut_to_rect(reach, display);
+    const bool text = kind == Drawn::Kind::text;
+    if ((visible.width <= 0 || visible.height <= 0) && !text) return nullptr;
+    Drawn& noted = list.layout.emplace_back(Drawn{.kind = kind,
+                                                  .name = std::string(name),
+                                                  .box = visible,
+                                                  .reach = reach,
+                                                  .light = blend == Blend::additive,
+                                                  .depth = drawer_depth,
+                                                  .pass = drawer_pass,
+                                                  .drawer = drawer});
+    if (text) {
+        noted.ink = on_display;
+        constexpr double spare = 0.5;
+        noted.cut =
+            fixed_clip &&
+            !(on_display.left >= fixed_clip->left - spare && on_display.top >= fixed_clip->top - spare &&
+              on_display.right() <= fixed_clip->right() + spare && on_display.bottom() <= fixed_clip->bottom() + spare);
+    }
+    return &noted;
 }
 
 int Canvas::open_batch(std::optional<TextureId> texture) {

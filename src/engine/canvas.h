@@ -42,8 +42,9 @@ struct TextStyle {
     double shadow = 0;       ///< A black copy lies this far to the right and below.
     double shadow_alpha = 0.6;
     double angle = 0; ///< Turns the text about its position: degrees, counter-clockwise.
-    /// A text is drawn on the last sprite before it that lies under its middle: its plate, badge or row. A text that
-    /// a sprite drawn after it belongs to by design, such as a frame or gloss, names that sprite here.
+    /// A text is drawn on the innermost of the sprites and shapes that its actor drew before it that holds it: its
+    /// plate, badge or row. A text drawn on a sprite that another actor drew, or on one that its own actor draws after
+    /// it by design, such as a frame or gloss, names that sprite here.
     const Sprite* on = nullptr;
 };
 
@@ -57,8 +58,9 @@ public:
     /// What the display shows, e.g. for darkening everything behind a panel.
     const Rect& view() const { return shown; }
 
-    /// Who draws next, for `DrawList::record_layout`: an actor of that depth in that pass.
-    void drawn_by(int depth, int pass) {
+    /// Who draws next, for `DrawList::record_layout`: `who`, an actor of that depth, in that pass.
+    void drawn_by(const void* who, int depth, int pass) {
+        drawer = reinterpret_cast<std::uintptr_t>(who);
         drawer_depth = depth;
         drawer_pass = pass;
     }
@@ -104,13 +106,21 @@ public:
         fade = before;
     }
 
+    /// What a clip is: the window of a list, band or map that scrolls, which cuts what passes its edge, or a fixed
+    /// frame, which nothing it holds should reach.
+    enum class Clip { fixed, scrolling };
+
     /// Whatever `draw` draws is cut off outside `area`, and outside the clip that holds already.
     template <class Draw>
-    void clipped(Rect area, const Draw& draw) {
+    void clipped(Rect area, const Draw& draw, Clip kind = Clip::fixed) {
         const std::optional<Rect> before = clip;
-        clip = cut_clip(Rect{area.left - shown.left, area.top - shown.top, area.width, area.height});
+        const std::optional<Rect> fixed_before = fixed_clip;
+        const Rect on_display{area.left - shown.left, area.top - shown.top, area.width, area.height};
+        clip = cut_clip(on_display);
+        if (kind == Clip::fixed) fixed_clip = fixed_clip ? cut_to_rect(on_display, *fixed_clip) : on_display;
         draw();
         clip = before;
+        fixed_clip = fixed_before;
     }
 
 private:
@@ -120,6 +130,7 @@ private:
         Drawn* noted = list.record_layout && look.alpha > 0 ? note(Drawn::Kind::sprite, sprite.name, area) : nullptr;
         if (noted) {
             noted->alpha = look.alpha * fade;
+            noted->colour = look.tint;
             noted_sprite = list.layout.size() - 1;
         }
         draw();
@@ -127,6 +138,11 @@ private:
     }
     /// The part of `area`, on the display, that the clip leaves.
     Rect cut_clip(Rect area) const;
+    static Rect cut_to_rect(Rect area, Rect frame);
+    /// For `DrawList::record_layout`: the sprite or shape that a text just noted is drawn on.
+    std::optional<std::size_t> plate_for(const Drawn& text, std::size_t index) const;
+    /// For `DrawList::record_layout`: records a shape of these corners, which are on the screen.
+    void note_shape(std::span<const Vec2> corners, Colour colour, double alpha);
     void draw_part(const Sprite& sprite, Rect part, Vec2 top_left, const Look& look);
     /// For `DrawList::record_layout`: records what the display shows of `area`, which is on the screen.
     Drawn* note(Drawn::Kind kind, std::string_view name, Rect area);
@@ -144,6 +160,8 @@ private:
     Blend blend = Blend::normal;
     double fade = 1;
     std::optional<Rect> clip;
+    std::optional<Rect> fixed_clip; ///< What the fixed clips alone leave, on the display.
+    std::uintptr_t drawer = 0;
     int drawer_depth = 0;
     int drawer_pass = 0;
     std::optional<std::size_t> noted_sprite; ///< Whose pieces are being drawn.

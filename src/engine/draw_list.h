@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/colour.h"
 #include "engine/sprite.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,28 +21,42 @@ struct DrawnPiece {
     std::array<Vec2, 4> corners;
 };
 
-/// A text, sprite or veil as the display shows it, for tools that judge a screen's layout.
+/// A text, sprite, shape, figure or veil as the display shows it, for tools that judge a screen's layout.
 struct Drawn {
     enum class Kind {
         text,
         sprite,
-        veil, ///< Something that covers the whole display: what was drawn before lies behind it.
+        shape,    ///< A filled rectangle, rounded rectangle, circle, line or polygon.
+        skeleton, ///< A figure; its pieces are its bones' images.
+        veil,     ///< Something that covers the whole display: what was drawn before lies behind it.
     };
 
     Kind kind = Kind::text;
-    std::string name;   ///< The text itself, or the sprite's name.
-    Rect box;           ///< The part that is visible, in logical units of the display.
+    std::string name;   ///< The text itself, or the sprite's or figure's name.
+    Rect box;           ///< The part that is visible, in logical units of the display. Empty for a text cut away.
     Rect reach;         ///< The whole of it, cut only by the clip of its list or panel.
     bool light = false; ///< Drawn additively: it lights what lies below and hides nothing.
     double alpha = 1;
-    int depth = 0; ///< The depth of the actor that drew it.
-    int pass = 0;  ///< The drawing pass, from 0 for the pre-draw to 3 for the draw-end.
+    Colour colour = white;     ///< A text's or shape's colour, a sprite's or figure's tint.
+    int depth = 0;             ///< The depth of the actor that drew it.
+    int pass = 0;              ///< The drawing pass, from 0 for the pre-draw to 3 for the draw-end.
+    std::uintptr_t drawer = 0; ///< Who drew it: the same for everything one actor draws.
     // Texts only.
     double em = 0;              ///< The glyphs' size as drawn: an em, in logical units.
     bool shrunk = false;        ///< Made smaller than its style asks, to fit a width.
     const Sprite* on = nullptr; ///< The sprite that the text's style says it is drawn on.
-    // Sprites only.
+    /// What it is drawn on, an earlier entry of the list: the sprite that its style names, or else the innermost of
+    /// the sprites and shapes that its own actor drew before it that holds it (or else lies under its middle, or else
+    /// the first of them).
+    std::optional<std::size_t> plate;
+    Rect ink;          ///< All of its glyphs' ink, uncut, on the display.
+    bool cut = false;  ///< Cut, in part or whole, by a clip that is not the window of a list that scrolls.
+    double shadow = 0; ///< How far its black copy lies to the right and below.
+    double shadow_alpha = 0;
+    // Sprites and figures only.
     std::vector<DrawnPiece> pieces; ///< What its art is drawn from, for tools that look at its ink.
+    // Shapes only.
+    std::vector<Vec2> corners; ///< On the display, convex.
 };
 
 struct Vertex {
@@ -70,8 +86,8 @@ struct DrawList {
     /// When set, `texts` lists every text that was drawn on the display. For tools and tests.
     bool record_texts = false;
     std::vector<std::string> texts;
-    /// When set, `layout` lists every text and sprite that the display shows, in drawing order. Skeletons are left
-    /// out: figures walk over anything.
+    /// When set, `layout` lists every text, sprite, shape and figure that the display shows, in drawing order, and
+    /// every text that a clip or the display's edge cuts away.
     bool record_layout = false;
     std::vector<Drawn> layout;
 

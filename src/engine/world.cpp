@@ -89,9 +89,10 @@ void World::draw(Canvas& canvas) const {
     constexpr std::array passes{&Actor::on_pre_draw, &Actor::on_draw_begin, &Actor::on_draw, &Actor::on_draw_end};
     for (std::size_t pass = 0; pass < passes.size(); ++pass) {
         for (const Actor* actor : shown) {
-            canvas.drawn_by(actor->depth, static_cast<int>(pass));
+            canvas.drawn_by(actor, actor->depth, static_cast<int>(pass));
             if (actor->clip) {
-                canvas.clipped(*actor->clip, [&] { (actor->*passes[pass])(canvas); });
+                canvas.clipped(
+                    *actor->clip, [&] { (actor->*passes[pass])(canvas); }, Canvas::Clip::scrolling);
             } else {
                 (actor->*passes[pass])(canvas);
             }

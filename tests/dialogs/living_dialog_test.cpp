@@ -147,6 +147,7 @@ TEST_F(LivingDialog, AFreeBedShowsNothingButItsDivider) {
     std::vector<std::string> drawn;
     for (const Drawn& item : player.layout()) {
         const Rect& box = item.box;
+        if (item.kind == Drawn::Kind::shape) continue; // Its line and shade are drawn whether a bed is taken or free.
         if (shown.contains({box.left, box.top}) && shown.contains({box.right(), box.bottom()}))
             drawn.push_back(item.name);
     }

@@ -1,10 +1,13 @@
 #include "art/atlas.h"
 #include "art/fonts.h"
 #include "art/progression.h"
+#include "art/rigs.h"
 #include "art/ui.h"
 #include "dev/headless_game.h"
 #include "dev/layout_check.h"
 #include "engine/canvas.h"
+#include "engine/skeleton.h"
+#include "foundation/widgets/drawing.h"
 #include "foundation/widgets/layers.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +20,7 @@ constexpr LayoutRules rules{.display = {720, 1280}, .column_left = 0, .column_ri
 constexpr Rect plate{100, 100, 400, 100};
 constexpr TextStyle plain{};
 const Font& small = font::bunker_small;
+constexpr Colour navy{30, 60, 120};
 
 struct Case {
     const char* name;
@@ -24,24 +28,30 @@ struct Case {
     std::string fault; ///< Empty for a clean screen.
 };
 
+/// Stand-ins for the actors that draw, each of its own identity.
+constexpr std::array<int, 3> drawers{};
+void drawn_by(Canvas& canvas, std::size_t who, int depth, int pass = 2) { canvas.drawn_by(&drawers[who], depth, pass); }
+
 /// Stages a screen: a panel and a label on it, then what the case adds.
 std::vector<Drawn> staged(const std::function<void(Canvas&)>& draw) {
     DrawList list;
     list.record_layout = true;
     Canvas canvas(list, display, atlas_pages);
+    drawn_by(canvas, 0, 0);
     canvas.nine_slice(sprite::plate_panel, plate);
     canvas.text("Storage", {300, 130}, small);
     draw(canvas);
     return list.layout;
 }
 
-std::string faults_of(const std::vector<Drawn>& drawn) {
+std::string faults_of(const std::vector<Drawn>& drawn, const LayoutRules& judged) {
     std::string all;
-    for (const std::string& fault : layout_faults(drawn, drawn, rules)) all += fault + "\n";
+    for (const std::string& fault : layout_faults(drawn, drawn, judged)) all += fault + "\n";
     return all;
 }
 
 TEST(LayoutCheckTest, FindsEachKindOfFaultAndPassesCleanScreens) {
+
     const std::vector<Case> cases{
         {"clean",
          [](Canvas& canvas) {
@@ -58,24 +68,81 @@ TEST(LayoutCheckTest, FindsEachKindOfFaultAndPassesCleanScreens) {
              canvas.sprite(sprite::btn_small, {260, 130});
          },
          "btn_small over \"Storage\""},
+        {"an icon drawn before the label, under it",
+         [](Canvas& canvas) {
+             canvas.sprite(sprite::btn_small, {260, 170});
+             canvas.text("Level 2", {300, 170}, small);
+         },
+         "btn_small under \"Level 2\""},
+        {"an icon drawn before the label, beside it",
+         [](Canvas& canvas) {
+             canvas.sprite(sprite::btn_small, {150, 170});
+             canvas.text("Level 2", {300, 170}, small);
+         },
+         ""},
         {"a gloss that the label names",
          [](Canvas& canvas) {
-             canvas.text("Sell", {300, 170}, small, {.on = &sprite::btn_small});
+             canvas.text("Sell", {300, 170}, small, {.shadow = 2, .on = &sprite::btn_small});
              canvas.sprite(sprite::btn_small, {300, 170});
          },
          ""},
+        {"a label of another actor on the panel, which it names",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, 0);
+             canvas.text("Level 2", {300, 170}, small, {.on = &sprite::plate_panel});
+         },
+         ""},
+        {"a label of another actor on the panel, which it does not name",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, 0);
+             canvas.text("Level 2", {300, 170}, small);
+         },
+         "plate_panel under \"Level 2\""},
         {"a panel of the same layer over part of it",
          [](Canvas& canvas) {
              canvas.nine_slice(sprite::plate_panel, {310, 110, 300, 300});
          },
          "plate_panel over \"Storage\""},
+        {"a panel that hides the label", [](Canvas& canvas) { canvas.nine_slice(sprite::plate_panel, plate); },
+         "a sprite hides a text: plate_panel over \"Storage\""},
+        {"a panel over the whole display, drawn over its own rows",
+         [](Canvas& canvas) { canvas.sprite_stretched(sprite::plate_panel, display); },
+         "a sprite hides a text: plate_panel over \"Storage\""},
+        {"a modal's panel over the whole display, over the screen behind",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, layer::modal);
+             canvas.sprite_stretched(sprite::plate_panel, display);
+         },
+         ""},
         {"a header in front of a scrolled row",
          [](Canvas& canvas) {
-             canvas.drawn_by(layer::header, 2);
+             drawn_by(canvas, 1, layer::header);
              canvas.nine_slice(sprite::ui_header, {0, 0, 720, 135});
          },
          ""},
-        {"a panel that hides the label", [](Canvas& canvas) { canvas.nine_slice(sprite::plate_panel, plate); }, ""},
+        {"a header's title moved onto the first row",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, layer::header);
+             canvas.nine_slice(sprite::ui_header, {0, 0, 720, 80});
+             canvas.text("Tank Factory", {300, 120}, small);
+         },
+         "sticks out of ui_header: \"Tank Factory\""},
+        {"the status bar's art over a header's title",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, layer::header);
+             canvas.text("Tank Factory", {300, 400}, small);
+             drawn_by(canvas, 2, layer::hud);
+             canvas.sprite(sprite::btn_small, {300, 400});
+         },
+         "btn_small over \"Tank Factory\""},
+        {"a modal's art over a header's title",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, layer::header);
+             canvas.text("Tank Factory", {300, 400}, small);
+             drawn_by(canvas, 2, layer::modal);
+             canvas.sprite(sprite::btn_small, {300, 400});
+         },
+         ""},
         {"a veil between them",
          [](Canvas& canvas) {
              canvas.rect(display, black, 0.5);
@@ -87,16 +154,82 @@ TEST(LayoutCheckTest, FindsEachKindOfFaultAndPassesCleanScreens) {
              canvas.text("A caption much too long for the panel that it stands on", {300, 170}, small);
          },
          "sticks out of plate_panel"},
+        {"a text on the bare corner of its plate's box",
+         [](Canvas& canvas) {
+             canvas.sprite(sprite::shop_ribbon, {600, 300});
+             canvas.text("20", {480, 435}, small, {.colour = black});
+         },
+         "sticks out of shop_ribbon: \"20\""},
+        {"a text on the band of its plate",
+         [](Canvas& canvas) {
+             canvas.sprite(sprite::shop_ribbon, {600, 300});
+             canvas.text("20", {540, 330}, small, {.colour = black});
+         },
+         ""},
+        {"a band thinner than its label",
+         [](Canvas& canvas) {
+             canvas.rounded_rect({200, 302, 200, 8}, 4, navy);
+             canvas.text("1min 30sec", {300, 307}, small);
+         },
+         "sticks out of shape: \"1min 30sec\""},
+        {"a band that holds its label",
+         [](Canvas& canvas) {
+             canvas.rounded_rect({150, 285, 300, 44}, 12, navy);
+             canvas.text("1min 30sec", {300, 307}, small);
+         },
+         ""},
+        {"a shape drawn over a label",
+         [](Canvas& canvas) {
+             canvas.circle({300, 130}, 10, navy);
+         },
+         "shape over \"Storage\""},
         {"a list cuts a row",
+         [](Canvas& canvas) {
+             canvas.clipped(
+                 {100, 165, 400, 35},
+                 [&] {
+                     canvas.text("Level 2", {300, 165}, small);
+                 },
+                 Canvas::Clip::scrolling);
+         },
+         ""},
+        {"a list scrolls a row away",
+         [](Canvas& canvas) {
+             canvas.clipped(
+                 {100, 180, 400, 20},
+                 [&] {
+                     canvas.text("Level 2", {300, 165}, small);
+                 },
+                 Canvas::Clip::scrolling);
+         },
+         ""},
+        {"a row's own frame cuts its title",
          [](Canvas& canvas) {
              canvas.clipped({100, 165, 400, 35}, [&] { canvas.text("Level 2", {300, 165}, small); });
          },
-         ""},
+         "a text is cut by a clip: \"Level 2\""},
+        {"a row's own frame cuts its title away",
+         [](Canvas& canvas) {
+             canvas.clipped({100, 180, 400, 20}, [&] { canvas.text("Level 2", {300, 165}, small); });
+         },
+         "a text is cut by a clip: \"Level 2\""},
         {"off the display",
          [](Canvas& canvas) {
              canvas.text("Battle", {710, 600}, small);
          },
          "leaves the display: \"Battle\""},
+        {"a counter of the status bar wholly off the display",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, layer::hud);
+             canvas.text("18450", {800, 600}, small);
+         },
+         "a text lies off the display: \"18450\""},
+        {"a row scrolled wholly off the display",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, 0);
+             canvas.text("Level 2", {300, 1400}, small);
+         },
+         ""},
         {"shrunk too far",
          [](Canvas& canvas) {
              canvas.text("A caption much too long", {300, 170}, small, {.max_width = 100});
@@ -107,9 +240,71 @@ TEST(LayoutCheckTest, FindsEachKindOfFaultAndPassesCleanScreens) {
              canvas.text("A caption", {300, 170}, small, {.max_width = small.width("A caption") * 0.85});
          },
          ""},
+        {"set small by its style",
+         [](Canvas& canvas) {
+             canvas.text("A note", {300, 170}, small, {.scale = 0.5});
+         },
+         "set at an em of 10.7"},
+        {"shrunk by the text box",
+         [](Canvas& canvas) {
+             draw_text_box(canvas, "A long message that the box has to make much smaller", {150, 150, 300, 40}, small);
+         },
+         "an em of"},
+        {"fitted by the string-width helper",
+         [](Canvas& canvas) {
+             draw_string_width(canvas, "A long message that the helper has to fit into two lines of this", {300, 170},
+                               small, 100);
+         },
+         "an em of"},
+        {"a title in its plate's own colour",
+         [](Canvas& canvas) {
+             canvas.rounded_rect({150, 285, 300, 44}, 12, navy);
+             canvas.text("Light Tank", {300, 307}, small, {.colour = {40, 70, 140}, .shadow = 2});
+         },
+         "a text is hard to read, at a contrast of 1.7 on shape: \"Light Tank\""},
+        {"a white title on a light plate, with its shadow as an edge",
+         [](Canvas& canvas) {
+             canvas.rounded_rect({150, 285, 300, 44}, 12, {235, 235, 235});
+             canvas.text("Light Tank", {300, 307}, small, {.shadow = 2});
+         },
+         ""},
+        {"a white title on a light plate, with no edge",
+         [](Canvas& canvas) {
+             canvas.rounded_rect({150, 285, 300, 44}, 12, {235, 235, 235});
+             canvas.text("Light Tank", {300, 307}, small);
+         },
+         "hard to read"},
+        {"a figure drawn over a name",
+         [](Canvas& canvas) {
+             canvas.text("Hank", {300, 170}, small);
+             Skeleton figure(rig::officer_command);
+             canvas.skeleton(figure, {300, 230});
+         },
+         "officer_command over \"Hank\""},
+        {"a figure cut by the play column",
+         [](Canvas& canvas) {
+             Skeleton figure(rig::officer_command);
+             canvas.skeleton(figure, {5, 600});
+         },
+         "a figure is cut by the play column: officer_command"},
+        {"a button of the status bar cut by the display",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, layer::hud);
+             canvas.sprite(sprite::btn_small, {715, 600});
+         },
+         "a sprite is cut by the display: btn_small"},
+        {"a band of the status bar that bleeds",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, layer::hud);
+             canvas.sprite_stretched(sprite::plate_panel, {-10, 600, 740, 40});
+         },
+         ""},
     };
+    const std::vector<Bitmap> atlas = load_game_atlas();
+    LayoutRules inked = rules;
+    inked.atlas = atlas;
     for (const Case& test : cases) {
-        const std::string found = faults_of(staged(test.draw));
+        const std::string found = faults_of(staged(test.draw), inked);
         if (test.fault.empty()) {
             EXPECT_EQ(found, "") << test.name;
         } else {
@@ -123,38 +318,61 @@ TEST(LayoutCheckTest, WithTheAtlasASpriteCoversOnlyWithItsInk) {
     LayoutRules inked = rules;
     inked.atlas = atlas;
     // The ribbon runs across its box from the top left corner to the right side. By their boxes, a text in its bare
-    // lower left corner is covered, and one on the edge of its band hidden; by the ink, it is the other way round.
+    // lower left corner is covered, and one on the edge of its band hidden; by the ink, the first is clear and the
+    // second only covered.
     struct Place {
         Vec2 text;
-        std::size_t by_ink;
-        std::size_t by_boxes;
+        const char* by_ink;
+        const char* by_boxes;
     };
-    for (const Place& place : {Place{{445, 440}, 0, 1}, Place{{465, 318}, 1, 0}}) {
+    const auto ribbon_fault = [](const std::vector<Drawn>& drawn, const LayoutRules& judged) {
+        for (const std::string& fault : layout_faults(drawn, drawn, judged)) {
+            if (fault.find("shop_ribbon") != fault.npos) return fault.substr(0, fault.find(':'));
+        }
+        return std::string();
+    };
+    for (const Place& place : {Place{{445, 440}, "", "a sprite covers a text"},
+                               Place{{465, 318}, "a sprite covers a text", "a sprite hides a text"}}) {
         const std::vector<Drawn> drawn = staged([&place](Canvas& canvas) {
-            canvas.text("20", place.text, small);
+            canvas.text("20", place.text, small, {.on = &sprite::plate_panel});
             canvas.sprite(sprite::shop_ribbon, {600, 300});
         });
-        EXPECT_EQ(layout_faults(drawn, drawn, inked).size(), place.by_ink) << place.text.y;
-        EXPECT_EQ(layout_faults(drawn, drawn, rules).size(), place.by_boxes) << place.text.y;
+        EXPECT_EQ(ribbon_fault(drawn, inked), place.by_ink) << place.text.y;
+        EXPECT_EQ(ribbon_fault(drawn, rules), place.by_boxes) << place.text.y;
     }
 }
 
 TEST(LayoutCheckTest, JudgesWhatIsAtRestOrPulsesInPlace) {
-    const std::vector<Drawn> now = staged([](Canvas& canvas) { canvas.text("Level 2", {310, 140}, small); });
+    const std::vector<Drawn> now = staged([](Canvas& canvas) { canvas.sprite(sprite::btn_small, {260, 130}); });
     ASSERT_EQ(layout_faults(now, now, rules).size(), 1);
     for (const auto& change : {+[](Drawn& drawn) { drawn.box.top -= 4; }, +[](Drawn& drawn) { drawn.alpha = 0.5; }}) {
         std::vector<Drawn> before = now;
         change(before.back());
         EXPECT_EQ(layout_faults(now, before, rules), std::vector<std::string>{});
     }
-    // A label that pulses about its middle, as a button waiting for a tap does, is judged at the size it has now.
+    // A button that pulses about its middle, as one waiting for a tap does, is judged at the size it has now.
     std::vector<Drawn> smaller = now;
     smaller.back().box = now.back().box.grown(-1);
     EXPECT_EQ(layout_faults(now, smaller, rules).size(), 1);
 }
 
+TEST(LayoutCheckTest, TextsThatMoveAreJudgedForOverlapsWithOtherTexts) {
+    // Names over walking officers: one that moved since the frame before still must not run into another.
+    const std::vector<Drawn> now = staged([](Canvas& canvas) {
+        drawn_by(canvas, 1, 0);
+        canvas.text("Hank", {300, 400}, small);
+        drawn_by(canvas, 2, 0);
+        canvas.text("Vince", {330, 405}, small);
+    });
+    std::vector<Drawn> before = now;
+    before.back().ink.left -= 4;
+    before.back().box.left -= 4;
+    const std::vector<std::string> found = layout_faults(now, before, rules);
+    EXPECT_EQ(found, std::vector<std::string>{"texts overlap: \"Hank\" and \"Vince\""});
+}
+
 TEST(LayoutCheckTest, KeepsToThePlayColumn) {
-    const std::vector<Drawn> drawn = staged([](Canvas& canvas) { canvas.text("Level 2", {140, 300}, small); });
+    const std::vector<Drawn> drawn = staged([](Canvas& canvas) { canvas.text("Level 2", {140, 130}, small); });
     const LayoutRules narrow{.display = {960, 1280}, .column_left = 120, .column_right = 840};
     ASSERT_EQ(layout_faults(drawn, drawn, narrow).size(), 1);
     EXPECT_EQ(layout_faults(drawn, drawn, narrow)[0], "a text leaves the play column: \"Level 2\"");
@@ -166,13 +384,16 @@ TEST(LayoutCheckTest, BoxesAreTheVisibleInkOfTheGlyphs) {
         canvas.clipped({0, 0, 720, 100}, [&] { canvas.text("Gone", {300, 140}, small); });
         canvas.text("Turned", {300, 600}, small, {.angle = 90});
     });
-    ASSERT_EQ(drawn.size(), 4); // The panel, its label, the cut text and the turned one.
+    ASSERT_EQ(drawn.size(), 5); // The panel, its label, the cut text, the one cut away and the turned one.
     const Rect label = drawn[1].box;
     EXPECT_NEAR(label.centre().x, 300, 2);
     EXPECT_LT(label.height, small.line_height); // Ink, not the line.
     EXPECT_EQ(drawn[2].box.bottom(), 134);
-    EXPECT_GT(drawn[3].box.height, drawn[3].box.width);
-    EXPECT_NEAR(drawn[3].box.height, small.width("Turned"), 3);
+    EXPECT_TRUE(drawn[2].cut);
+    EXPECT_EQ(drawn[3].box.height, 0);
+    EXPECT_GT(drawn[3].ink.height, 0);
+    EXPECT_GT(drawn[4].box.height, drawn[4].box.width);
+    EXPECT_NEAR(drawn[4].box.height, small.width("Turned"), 3);
 }
 
 } // namespace

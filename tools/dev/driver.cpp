@@ -79,7 +79,9 @@ Json describe_layout(HeadlessGame& player) {
     Json texts = Json::array();
     Json sprites = Json::array();
     for (const Drawn& drawn : player.layout()) {
-        if (drawn.kind == Drawn::Kind::text) texts.push_back({{"text", drawn.name}, {"box", box_of(drawn.box)}});
+        const bool shown = drawn.box.width > 0 && drawn.box.height > 0;
+        if (drawn.kind == Drawn::Kind::text && shown)
+            texts.push_back({{"text", drawn.name}, {"box", box_of(drawn.box)}});
         if (drawn.kind == Drawn::Kind::sprite) sprites.push_back({{"name", drawn.name}, {"box", box_of(drawn.box)}});
     }
     return {{"texts", std::move(texts)}, {"sprites", std::move(sprites)}};

@@ -4,11 +4,19 @@
 #include "foundation/widgets/layers.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
 
 namespace garrison {
 namespace {
 
 constexpr double tolerance = layout_tolerance;
+/// Art that lets more than this much through hides nothing; a shape must be nearly opaque to hide, since a shade
+/// laid over a locked row or a waiting band dims what it lies on by design.
+constexpr double covering_alpha = 0.5;
+constexpr double covering_shape_alpha = 0.9;
+constexpr int opaque = 128;
 
 /// Whether the two boxes share more than the tolerance in both directions.
 bool overlap(const Rect& a, const Rect& b) {
@@ -21,12 +29,18 @@ bool within(const Rect& inner, const Rect& outer) {
            inner.right() <= outer.right() + tolerance && inner.bottom() <= outer.bottom() + tolerance;
 }
 
-/// The layers that lie over a screen's content, nearest last; the draw-end pass lies over them all.
-int nearness(const Drawn& item) {
-    constexpr std::array layers{layer::header, layer::hud, layer::flying, layer::modal, layer::speaker, layer::edges};
-    constexpr int draw_end = 3;
-    const auto over = static_cast<int>(std::ranges::count_if(layers, [&](int depth) { return item.depth <= depth; }));
-    return item.pass == draw_end ? over + static_cast<int>(layers.size()) + 1 : over;
+bool empty(const Rect& box) { return box.width <= 0 || box.height <= 0; }
+
+Rect shared(const Rect& a, const Rect& b) {
+    const double left = std::max(a.left, b.left);
+    const double top = std::max(a.top, b.top);
+    return {left, top, std::min(a.right(), b.right()) - left, std::min(a.bottom(), b.bottom()) - top};
+}
+
+std::size_t rank_of(const Drawn& item) { return layer::rank(item.depth, item.pass); }
+
+bool is_art(const Drawn& item) {
+    return item.kind == Drawn::Kind::sprite || item.kind == Drawn::Kind::shape || item.kind == Drawn::Kind::skeleton;
 }
 
 /// Where a point lies in a piece, from 0 to 1 along its top and its left side; outside when it lies beyond them.
@@ -42,10 +56,10 @@ std::optional<Vec2> share_in(const DrawnPiece& piece, Vec2 point) {
     return share;
 }
 
-/// Whether the sprite's art has ink at the point.
-bool inked_at(const Drawn& sprite, Vec2 point, std::span<const Bitmap> atlas) {
-    constexpr int opaque = 128;
-    for (const DrawnPiece& piece : sprite.pieces) {
+/// The texel of the art at the point, if a piece of it lies there.
+std::optional<Pixel> texel_at(const Drawn& art, Vec2 point, std::span<const Bitmap> atlas) {
+    std::optional<Pixel> found;
+    for (const DrawnPiece& piece : art.pieces) {
         const std::optional<Vec2> share = share_in(piece, point);
         if (!share || piece.texture < 0 || piece.texture >= static_cast<int>(atlas.size())) continue;
         const Bitmap& page = atlas[piece.texture];
@@ -53,70 +67,139 @@ bool inked_at(const Drawn& sprite, Vec2 point, std::span<const Bitmap> atlas) {
             std::clamp(static_cast<int>(piece.texels.left + share->x * piece.texels.width), 0, page.width - 1);
         const int row =
             std::clamp(static_cast<int>(piece.texels.top + share->y * piece.texels.height), 0, page.height - 1);
-        if (page.at(column, row).alpha >= opaque) return true;
+        const Pixel texel = page.at(column, row);
+        if (texel.alpha >= opaque) return texel;
+        found = texel;
     }
-    return false;
+    return found;
 }
 
-/// Whether the sprite's art has ink anywhere in `area`, or with `everywhere` all over it. It is looked at every unit
-/// and a half.
-bool inked(const Drawn& sprite, const Rect& area, std::span<const Bitmap> atlas, bool everywhere) {
-    constexpr double step = 1.5;
-    for (double y = area.top + step / 2; y < area.bottom(); y += step) {
-        for (double x = area.left + step / 2; x < area.right(); x += step) {
-            if (inked_at(sprite, {x, y}, atlas) != everywhere) return !everywhere;
+/// Whether the point lies inside the convex shape.
+bool inside(std::span<const Vec2> corners, Vec2 point) {
+    double sign = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 edge = corners[(i + 1) % corners.size()] - corners[i];
+        const Vec2 offset = point - corners[i];
+        const double side = edge.x * offset.y - edge.y * offset.x;
+        if (std::abs(side) < 1e-9) continue;
+        if (sign == 0) sign = side;
+        if ((side > 0) != (sign > 0)) return false;
+    }
+    return true;
+}
+
+/// Whether the art has ink at the point. Without the atlas, a sprite is inked all over its box.
+bool inked_at(const Drawn& art, Vec2 point, std::span<const Bitmap> atlas) {
+    if (!art.box.contains(point)) return false;
+    if (art.kind == Drawn::Kind::shape) return art.corners.size() < 3 || inside(art.corners, point);
+    if (atlas.empty() || art.pieces.empty()) return true;
+    const std::optional<Pixel> texel = texel_at(art, point, atlas);
+    return texel && texel->alpha >= opaque;
+}
+
+/// Calls `visit` for points of the area, every `step` units, until it returns false. Returns whether all passed.
+template <class Visit>
+bool every_point(const Rect& area, double step, const Visit& visit) {
+    const int across = std::max(1, static_cast<int>(std::ceil(area.width / step)));
+    const int down = std::max(1, static_cast<int>(std::ceil(area.height / step)));
+    for (int row = 0; row < down; ++row) {
+        for (int column = 0; column < across; ++column) {
+            if (!visit(Vec2{area.left + (column + 0.5) * area.width / across,
+                            area.top + (row + 0.5) * area.height / down}))
+                return false;
         }
     }
-    return everywhere;
+    return true;
 }
+
+/// Calls `visit` for points along the edge of the area, every `step` units, until it returns false.
+template <class Visit>
+bool every_edge_point(const Rect& area, double step, const Visit& visit) {
+    const int across = std::max(1, static_cast<int>(std::ceil(area.width / step)));
+    const int down = std::max(1, static_cast<int>(std::ceil(area.height / step)));
+    for (int i = 0; i <= across; ++i) {
+        const double x = area.left + i * area.width / across;
+        if (!visit(Vec2{x, area.top}) || !visit(Vec2{x, area.bottom()})) return false;
+    }
+    for (int i = 1; i < down; ++i) {
+        const double y = area.top + i * area.height / down;
+        if (!visit(Vec2{area.left, y}) || !visit(Vec2{area.right(), y})) return false;
+    }
+    return true;
+}
+
+/// The relative luminance of a colour, from 0 for black to 1 for white.
+double luminance(double red, double green, double blue) {
+    const auto linear = [](double channel) {
+        channel /= 255;
+        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(red) + 0.7152 * linear(green) + 0.0722 * linear(blue);
+}
+
+double contrast(double one, double other) { return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05); }
 
 std::string quoted(const std::string& text) { return string_append("\"", text, "\""); }
 
-/// What was drawn in the same place in the frame before. A button or label that breathes in place, growing and
-/// shrinking about its middle, is at rest too: it is judged at the size it has now.
-std::vector<Drawn> at_rest(std::span<const Drawn> drawn, std::span<const Drawn> frame_before) {
+std::string rounded(double value) {
+    std::array<char, 32> digits{};
+    std::snprintf(digits.data(), digits.size(), "%.1f", value);
+    return digits.data();
+}
+
+/// Whether each item was drawn in the same place in the frame before. A button or label that breathes in place,
+/// growing and shrinking about its middle, is at rest too: it is judged at the size it has now.
+std::vector<bool> at_rest(std::span<const Drawn> drawn, std::span<const Drawn> frame_before) {
     const auto same = [](const Drawn& a, const Drawn& b) {
         constexpr double still = 0.01;
         constexpr double breath = 0.3;
         const auto near = [](double one, double other) { return std::abs(one - other) < still; };
         const auto breathes = [](double one, double other) { return std::abs(one - other) <= breath * other; };
-        return a.kind == b.kind && a.name == b.name && near(a.box.centre().x, b.box.centre().x) &&
-               near(a.box.centre().y, b.box.centre().y) && breathes(a.box.width, b.box.width) &&
-               breathes(a.box.height, b.box.height) && near(a.alpha, b.alpha);
+        const Rect& one = a.kind == Drawn::Kind::text ? a.ink : a.box;
+        const Rect& other = b.kind == Drawn::Kind::text ? b.ink : b.box;
+        return a.kind == b.kind && a.name == b.name && near(one.centre().x, other.centre().x) &&
+               near(one.centre().y, other.centre().y) && breathes(one.width, other.width) &&
+               breathes(one.height, other.height) && near(a.alpha, b.alpha);
     };
-    std::vector<Drawn> resting;
-    for (const Drawn& item : drawn) {
-        if (std::ranges::any_of(frame_before, [&](const Drawn& before) { return same(item, before); }))
-            resting.push_back(item);
+    std::vector<bool> resting(drawn.size());
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        resting[i] = std::ranges::any_of(frame_before, [&](const Drawn& before) { return same(drawn[i], before); });
     }
     return resting;
 }
 
 class Judge {
 public:
-    Judge(std::vector<Drawn> items, const LayoutRules& rules)
-        : drawn(std::move(items)), rules(rules), layer(drawn.size()) {
+    Judge(std::span<const Drawn> items, std::vector<bool> resting, const LayoutRules& rules)
+        : drawn(items), resting(std::move(resting)), rules(rules), stratum(drawn.size()), opens(drawn.size()) {
         const Rect display{0, 0, rules.display.x, rules.display.y};
         int current = 0;
         for (std::size_t i = 0; i < drawn.size(); ++i) {
             const Drawn& item = drawn[i];
-            const bool veils = item.kind == Drawn::Kind::veil ||
-                               (item.kind == Drawn::Kind::sprite && !item.light && within(display, item.box));
-            if (veils) ++current;
-            layer[i] = current;
+            const bool veils =
+                item.kind == Drawn::Kind::veil || (item.kind == Drawn::Kind::sprite && !item.light &&
+                                                   item.alpha >= covering_alpha && within(display, item.box));
+            if (veils) {
+                ++current;
+                opens[i] = true;
+            }
+            stratum[i] = current;
         }
     }
 
     std::vector<std::string> faults() {
-        std::vector<bool> hidden(drawn.size());
         for (std::size_t i = 0; i < drawn.size(); ++i) {
-            if (drawn[i].kind == Drawn::Kind::text) hidden[i] = judge_text(i);
+            if (drawn[i].kind == Drawn::Kind::text) {
+                if (resting[i]) judge_text(i);
+            } else if (is_art(drawn[i]) && resting[i]) {
+                judge_art(drawn[i]);
+            }
         }
+        // Texts that move are judged against one another too: labels that walk must not run together.
         for (std::size_t i = 0; i < drawn.size(); ++i) {
-            if (drawn[i].kind != Drawn::Kind::text || hidden[i]) continue;
-            for (std::size_t k = i + 1; k < drawn.size() && layer[k] == layer[i]; ++k) {
-                if (drawn[k].kind == Drawn::Kind::text && !hidden[k] && nearness(drawn[k]) == nearness(drawn[i]) &&
-                    overlap(drawn[i].box, drawn[k].box)) {
+            if (!shown_text(i)) continue;
+            for (std::size_t k = i + 1; k < drawn.size() && stratum[k] == stratum[i]; ++k) {
+                if (shown_text(k) && rank_of(drawn[k]) == rank_of(drawn[i]) && overlap(drawn[i].box, drawn[k].box)) {
                     found.push_back(
                         string_append("texts overlap: ", quoted(drawn[i].name), " and ", quoted(drawn[k].name)));
                 }
@@ -126,75 +209,166 @@ public:
     }
 
 private:
-    /// Reports what is wrong with one text, and returns whether a sprite drawn later hides it.
-    bool judge_text(std::size_t index) {
+    bool shown_text(std::size_t index) const {
         const Drawn& text = drawn[index];
-        const std::optional<std::size_t> plate = plate_of(index);
+        return text.kind == Drawn::Kind::text && !empty(text.box) && text.alpha >= covering_alpha;
+    }
+
+    void judge_text(std::size_t index) {
+        const Drawn& text = drawn[index];
         const Rect display{0, 0, rules.display.x, rules.display.y};
-        std::vector<std::size_t> covers;
-        for (std::size_t k = index + 1; k < drawn.size() && layer[k] == layer[index]; ++k) {
-            const Drawn& sprite = drawn[k];
-            if (sprite.kind != Drawn::Kind::sprite || sprite.light || k == plate) continue;
-            if (hides(sprite, text.box)) return true;
-            if (overlap(text.box, sprite.box) && nearness(sprite) <= nearness(text) && has_ink_over(sprite, text.box))
-                covers.push_back(k);
+        const bool fixed_layer = !layer::table[rank_of(text)].scrolls;
+        if (text.cut) found.push_back("a text is cut by a clip: " + quoted(text.name));
+        if (empty(text.box)) {
+            if (!text.cut && fixed_layer && !overlap(text.reach, display))
+                found.push_back("a text lies off the display: " + quoted(text.name));
+            return;
         }
-        for (const std::size_t k : covers)
-            found.push_back(string_append("a sprite covers a text: ", drawn[k].name, " over ", quoted(text.name)));
-        if (plate && !within(text.box, drawn[*plate].box)) {
+        if (text.alpha < covering_alpha) return;
+        const std::optional<std::size_t> plate = plate_of(index);
+        if (plate && !on_ink(drawn[*plate], text.box)) {
             found.push_back(string_append("a text sticks out of ", drawn[*plate].name, ": ", quoted(text.name)));
         }
+        judge_covers(index, plate);
         if (!within(text.reach, display)) found.push_back("a text leaves the display: " + quoted(text.name));
         if (text.box.left < rules.column_left - tolerance || text.box.right() > rules.column_right + tolerance) {
             found.push_back("a text leaves the play column: " + quoted(text.name));
         }
-        if (text.shrunk && text.em < legible_em) {
-            found.push_back(string_append("a text is shrunk to an em of ", text_of(std::round(text.em * 10) / 10), ": ",
-                                          quoted(text.name)));
+        if (text.em < legible_em) {
+            found.push_back(string_append("a text is ", text.shrunk ? "shrunk to" : "set at", " an em of ",
+                                          rounded(text.em), ": ", quoted(text.name)));
         }
-        return false;
+        if (plate) judge_contrast(text, drawn[*plate]);
     }
 
-    /// Whether the sprite's art lies over the inner part of the box, beyond the tolerance.
-    bool has_ink_over(const Drawn& sprite, const Rect& box) const {
-        if (rules.atlas.empty() || sprite.pieces.empty()) return true;
-        const Rect inner = box.grown(-tolerance);
-        const double left = std::max(inner.left, sprite.box.left);
-        const double top = std::max(inner.top, sprite.box.top);
-        const Rect shared{left, top, std::min(inner.right(), sprite.box.right()) - left,
-                          std::min(inner.bottom(), sprite.box.bottom()) - top};
-        return shared.width > 0 && shared.height > 0 && inked(sprite, shared, rules.atlas, false);
-    }
-
-    /// Whether the sprite's art lies over all of the box.
-    bool hides(const Drawn& sprite, const Rect& box) const {
-        if (!within(box, sprite.box)) return false;
-        return rules.atlas.empty() || sprite.pieces.empty() || inked(sprite, box, rules.atlas, true);
-    }
-
-    /// The sprite that the text is drawn on, if any.
-    std::optional<std::size_t> plate_of(std::size_t index) const {
+    /// Art of its own layer over the text's ink, other than its plate and what lies under the plate, and art of
+    /// a nearer layer that is not meant to lie over it.
+    void judge_covers(std::size_t index, std::optional<std::size_t> plate) {
         const Drawn& text = drawn[index];
-        const Vec2 middle = text.box.centre();
-        const auto fits = [&](std::size_t k) {
-            const Drawn& sprite = drawn[k];
-            return layer[k] == layer[index] && sprite.kind == Drawn::Kind::sprite && !sprite.light &&
-                   sprite.box.contains(middle) && (!text.on || sprite.name == text.on->name);
-        };
-        for (std::size_t k = index; k-- > 0;) {
-            if (fits(k)) return k;
-        }
-        if (text.on) {
-            for (std::size_t k = index + 1; k < drawn.size(); ++k) {
-                if (fits(k)) return k;
+        const std::size_t text_rank = rank_of(text);
+        for (std::size_t k = 0; k < drawn.size(); ++k) {
+            const Drawn& art = drawn[k];
+            // A sprite over the whole display opens a stratum of its own, but it hides its own layer's texts below it.
+            const bool veiling = opens[k] && art.kind == Drawn::Kind::sprite && stratum[k] == stratum[index] + 1 &&
+                                 rank_of(art) == text_rank;
+            const double least_alpha = art.kind == Drawn::Kind::shape ? covering_shape_alpha : covering_alpha;
+            if ((stratum[k] != stratum[index] && !veiling) || k == index || !is_art(art) || art.light ||
+                art.alpha < least_alpha || !resting[k] || (plate && k <= *plate) || !overlap(text.box, art.box))
+                continue;
+            const std::size_t art_rank = rank_of(art);
+            if (art_rank < text_rank || (art_rank > text_rank && layer::lies_over(art_rank, text_rank))) continue;
+            if (!has_ink_over(art, text.box)) continue;
+            if (k < index) {
+                found.push_back(string_append("a sprite lies under a text that is not on it: ", art.name, " under ",
+                                              quoted(text.name)));
+            } else {
+                found.push_back(string_append(
+                    hides(art, text.box) ? "a sprite hides a text: " : "a sprite covers a text: ", art.name, " over ",
+                    quoted(text.name)));
             }
         }
-        return std::nullopt;
     }
 
-    std::vector<Drawn> drawn;
+    void judge_art(const Drawn& art) {
+        const std::size_t art_rank = rank_of(art);
+        const bool figure = art.kind == Drawn::Kind::skeleton;
+        constexpr std::size_t edges_rank = layer::table.size() - 2;
+        if (art.kind == Drawn::Kind::shape || art_rank >= edges_rank) return;
+        if (!figure && layer::table[art_rank].scrolls) return;
+        const double column_width = rules.column_right - rules.column_left;
+        if (art.reach.width >= column_width - 2 * tolerance || art.alpha < covering_alpha) return;
+        const Rect display{0, 0, rules.display.x, rules.display.y};
+        const Rect& reach = art.reach;
+        const auto crosses = [&](double edge) {
+            return reach.left < edge - tolerance && reach.right() > edge + tolerance;
+        };
+        if (!figure && !within(reach, display) && !empty(art.box)) {
+            found.push_back("a sprite is cut by the display: " + art.name);
+        } else if (crosses(rules.column_left) || crosses(rules.column_right)) {
+            found.push_back(string_append(figure ? "a figure" : "a sprite", " is cut by the play column: ", art.name));
+        }
+    }
+
+    /// Whether the plate's ink lies under all of the box, looked at along its edge every few units.
+    bool on_ink(const Drawn& plate, const Rect& box) const {
+        constexpr double step = 3;
+        return every_edge_point(box.grown(-tolerance), step,
+                                [&](Vec2 point) { return inked_at(plate, point, rules.atlas); });
+    }
+
+    /// Whether the art has ink over the inner part of the box, beyond the tolerance.
+    bool has_ink_over(const Drawn& art, const Rect& box) const {
+        constexpr double step = 1.5;
+        const Rect area = shared(box.grown(-tolerance), art.box);
+        if (empty(area)) return false;
+        return !every_point(area, step, [&](Vec2 point) { return !inked_at(art, point, rules.atlas); });
+    }
+
+    /// Whether the art's ink lies over all of the box.
+    bool hides(const Drawn& art, const Rect& box) const {
+        constexpr double step = 1.5;
+        if (!within(box, art.box)) return false;
+        return every_point(box, step, [&](Vec2 point) { return inked_at(art, point, rules.atlas); });
+    }
+
+    /// The sprite or shape that the text is drawn on: as the drawing said, or a sprite named by the text's style
+    /// that comes after it.
+    std::optional<std::size_t> plate_of(std::size_t index) const {
+        const Drawn& text = drawn[index];
+        if (text.plate || !text.on) return text.plate;
+        std::optional<std::size_t> anyone;
+        for (std::size_t k = index + 1; k < drawn.size() && stratum[k] == stratum[index]; ++k) {
+            if (drawn[k].kind != Drawn::Kind::sprite || drawn[k].name != text.on->name) continue;
+            if (drawn[k].drawer == text.drawer) return k;
+            if (!anyone) anyone = k;
+        }
+        return anyone;
+    }
+
+    /// The plate's mean colour under the text's box.
+    std::optional<double> plate_luminance(const Drawn& plate, const Rect& box) const {
+        const Colour tint = plate.colour;
+        if (plate.kind == Drawn::Kind::shape) return luminance(tint.red, tint.green, tint.blue);
+        if (rules.atlas.empty() || plate.pieces.empty()) return std::nullopt;
+        constexpr double step = 4;
+        double sum = 0;
+        int count = 0;
+        every_point(shared(box, plate.box), step, [&](Vec2 point) {
+            const std::optional<Pixel> texel = texel_at(plate, point, rules.atlas);
+            if (texel && texel->alpha >= opaque) {
+                sum += luminance(texel->red * tint.red / 255.0, texel->green * tint.green / 255.0,
+                                 texel->blue * tint.blue / 255.0);
+                ++count;
+            }
+            return true;
+        });
+        if (count == 0) return std::nullopt;
+        return sum / count;
+    }
+
+    void judge_contrast(const Drawn& text, const Drawn& plate) {
+        const std::optional<double> ground = plate_luminance(plate, text.box);
+        if (!ground) return;
+        const double fill = luminance(text.colour.red, text.colour.green, text.colour.blue);
+        double ratio = contrast(fill, *ground);
+        constexpr double edge_width = 1.5;
+        if (text.shadow >= edge_width) {
+            // The shadow is black laid over the plate; it is an edge where it stands off the text and the plate.
+            constexpr double gamma = 2.2;
+            const double shade = *ground * std::pow(1 - text.shadow_alpha * text.alpha, gamma);
+            ratio = std::max(ratio, std::min(contrast(fill, shade), contrast(shade, *ground)));
+        }
+        if (ratio < legible_contrast) {
+            found.push_back(string_append("a text is hard to read, at a contrast of ", rounded(ratio), " on ",
+                                          plate.name, ": ", quoted(text.name)));
+        }
+    }
+
+    std::span<const Drawn> drawn;
+    std::vector<bool> resting;
     LayoutRules rules;
-    std::vector<int> layer;
+    std::vector<int> stratum;
+    std::vector<bool> opens; ///< Whether the item is a veil that opens a stratum.
     std::vector<std::string> found;
 };
 
@@ -202,7 +376,7 @@ private:
 
 std::vector<std::string> layout_faults(std::span<const Drawn> drawn, std::span<const Drawn> frame_before,
                                        const LayoutRules& rules) {
-    return Judge(at_rest(drawn, frame_before), rules).faults();
+    return Judge(drawn, at_rest(drawn, frame_before), rules).faults();
 }
 
 } // namespace garrison

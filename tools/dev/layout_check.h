@@ -9,21 +9,25 @@
 
 namespace garrison {
 
-/// Judges a picture at rest by its texts and sprites, as `DrawList::record_layout` lists them. Boxes are compared with
-/// `layout_tolerance` to spare, for the soft edges of anti-aliased ink and art.
+/// Judges a picture by its texts, sprites, shapes and figures, as `DrawList::record_layout` lists them. Boxes are
+/// compared with `layout_tolerance` to spare, for the soft edges of anti-aliased ink and art.
 ///
-/// - A text is drawn on its plate: the last sprite before it that lies under the middle of its box, or the sprite
-///   that its style names (a frame or gloss drawn over it). It must not stick out of its plate, and no other sprite
-///   of its own layer (foundation/widgets/layers.h) that is drawn after it may cover part of it. A nearer layer lies
-///   in front by design, as the header does over a scrolled list and a speech bubble over the bunker; a sprite that
-///   covers all of the text hides it. Texts of one layer must not overlap.
-/// - A text stays on the display and in the play column.
-/// - A text that is shrunk to fit a width keeps an em of at least `legible_em`.
+/// - A text is drawn on its plate, which the drawing names (`Drawn::plate`). It must lie on the plate's ink, stand
+///   off its colour by `legible_contrast`, and no other sprite, shape or figure of its own layer
+///   (foundation/widgets/layers.h) may lie over its ink, whether drawn before or after it; only what lies under the
+///   plate is hidden by it. A nearer layer's art over it is a fault too, unless that layer is one that is meant to
+///   lie over this one (`layer::lies_over`). Texts of one layer must not overlap, whether they stand or move.
+/// - A text keeps an em of at least `legible_em`, however it got small, and is not cut by a clip other than the window
+///   of something that scrolls. It stays on the display and in the play column; a text of a layer that does not
+///   scroll must not lie wholly off the display either.
+/// - A figure, and a sprite of a layer that does not scroll, is not cut by the edge of the display or of the play
+///   column, unless it is as wide as the column, as bands and backgrounds are, which are meant to bleed.
 ///
-/// A veil, or a sprite over the whole display, puts everything drawn before it behind: what lies behind a veil is
-/// judged on its own. Light drawn additively covers nothing. Only what is at rest is judged: what was not drawn in the
-/// same place and as opaque in the frame before, as a hand that points, a reward that flies or a mark that fades, is
-/// left out.
+/// A veil, or a sprite over the whole display, puts everything of farther layers drawn before it behind: what lies
+/// behind a veil is judged on its own. Light drawn additively covers nothing, nor does a shade that lets more than
+/// half through. Apart from overlaps between texts, only what is at rest is judged: what was not drawn in the same
+/// place and as opaque in the frame before, as a hand that points, a reward that flies or a mark that fades, is left
+/// out.
 struct LayoutRules {
     Vec2 display;
     double column_left = 0;
@@ -36,6 +40,11 @@ inline constexpr double layout_tolerance = 2;
 /// On a phone some 68 mm across, which shows the 720 units of the column, an em of 17 units is 1.6 mm: the 10 sp that
 /// phone makers give as the least for a caption. The smallest text that the game sets on purpose has an em of 19.2.
 inline constexpr double legible_em = 17;
+/// The least contrast of a text's colour, or of its shadow as an edge, against its plate's colour under it, as the
+/// ratio of relative luminances (+0.05 each). Every font of the game is bold and set at an em of 21 or more, which is
+/// large text by the usual rule for legibility on screens, and for large text that rule asks 3:1. Thin shadows count as
+/// an edge only when they stand off both the text and the plate.
+inline constexpr double legible_contrast = 3;
 
 /// One line for each fault, naming the texts, or the text and the sprite.
 std::vector<std::string> layout_faults(std::span<const Drawn> drawn, std::span<const Drawn> frame_before,

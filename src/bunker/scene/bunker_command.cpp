@@ -19,7 +19,7 @@ namespace garrison {
 namespace {
 
 constexpr int command_depth = 100;
-constexpr int cabin_depth = -60;
+constexpr int cabin_depth = -40; // In front of the officers who pass it, and of the bunker that scrolls with it.
 constexpr double cabin_drop = 86;
 constexpr Vec2 commander_post{560, 244};
 constexpr double commander_scale = 0.85;

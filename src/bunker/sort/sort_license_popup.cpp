@@ -87,8 +87,8 @@ void SortLicenseItem::on_draw_end(Canvas& canvas) const {
     const Rect text_area{row.left + row_gap, row.top, row.width - 3 * row_gap - button_size.x, row.height};
     if (item_index(item_id) == 0) canvas.sprite(sprite::ui_divider_small, {x, row.top});
     if (item_index(item_id) != 2) canvas.sprite(sprite::ui_divider_small, {x, row.bottom()});
-    draw_text_box(canvas, lang(string_append("sort_", item_id), sort_offer_price(item_id)), text_area,
-                  font::bunker_big);
+    draw_text_box(canvas, lang(string_append("sort_", item_id), sort_offer_price(item_id)), text_area, font::bunker_big,
+                  {.on = &sprite::settings_bg});
 }
 
 SortLicenseBtnAction::SortLicenseBtnAction(Vec2 position, SortLicensePopup& popup, SortOfferId item_id)

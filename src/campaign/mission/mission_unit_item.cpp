@@ -19,6 +19,9 @@ namespace {
 // From the row's centre
 constexpr Vec2 picture_place{-260, -2};
 constexpr Vec2 stock_place{-194, 52};
+/// The unit stands in the upper part of its frame, clear of the stock in the lower corner.
+constexpr Vec2 unit_lift{0, -10};
+constexpr double unit_scale = 0.8;
 constexpr Vec2 title_place{-162, -58};
 constexpr Vec2 caption_place{-162, -20};
 constexpr Vec2 value_place{48, 40};
@@ -72,10 +75,11 @@ void MissionUnitItem::draw_content(Canvas& canvas, const Content& content) const
                       {.frame = alpha < 1 ? dark_card : 0});
     canvas.sprite(sprite::ui_storage_icon, position() + picture_place, faded);
     if (content.picture) {
-        canvas.sprite(unit_picture(type_of(*content.picture)), position() + picture_place,
-                      {.frame = grade_of(*content.picture) - 1, .alpha = alpha});
+        canvas.sprite(unit_picture(type_of(*content.picture)), position() + picture_place + unit_lift,
+                      {.frame = grade_of(*content.picture) - 1, .scale = unit_scale, .alpha = alpha});
     } else {
-        canvas.sprite(unit_picture(UnitType::rocket), position() + picture_place, {.tint = black, .alpha = 0.3});
+        canvas.sprite(unit_picture(UnitType::rocket), position() + picture_place + unit_lift,
+                      {.scale = unit_scale, .tint = black, .alpha = 0.3});
     }
     canvas.text(content.title, position() + title_place, font::bunker_status,
                 {.halign = HAlign::left, .alpha = alpha, .max_width = title_width, .shadow = 2});
@@ -104,7 +108,7 @@ void MissionTroopItem::on_draw(Canvas& canvas) const {
     const std::string value = string_append(plan.units_taken(name), " (", plan.wave_size(name), ")");
     draw_content(canvas, {lang(spelling(name)), enabled ? lang("ui_count_fight") : "", value, name});
     canvas.text(string_append(plan.units_left(name), "x"), position() + stock_place, font::bunker_big,
-                {.halign = HAlign::right, .alpha = alpha, .shadow = 2});
+                {.halign = HAlign::right, .alpha = alpha, .shadow = 2, .on = &sprite::ui_storage_icon});
     draw_estimate(canvas);
     if (enabled) return;
 

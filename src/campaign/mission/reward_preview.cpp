@@ -2,6 +2,7 @@
 
 #include "art/fonts.h"
 #include "art/icons.h"
+#include "art/ui.h"
 #include "engine/canvas.h"
 #include "foundation/layout.h"
 #include "foundation/text/conversions.h"
@@ -34,7 +35,7 @@ void RewardPreview::on_draw(Canvas& canvas) const {
     const double spread = pays_coins && pays_xp ? column_width / 6 : 0;
     if (pays_coins) {
         canvas.text(lang("ui_rewards") + ":", {x, y - label_lift}, font::bunker_big,
-                    {.scale = growth.value(), .colour = colour_muted});
+                    {.scale = growth.value(), .colour = colour_muted, .on = &sprite::mission_bg});
         draw_reward(canvas, sprite::reward_coins, coin_count, -spread);
     }
     if (pays_xp) draw_reward(canvas, sprite::reward_xp, xp_count, spread);
@@ -44,7 +45,7 @@ void RewardPreview::draw_reward(Canvas& canvas, const Sprite& icon, const Tween&
     const double left = x + offset - (icon.width + icon_gap + font::bunker_header.width(text_of(amount.to))) / 2;
     canvas.sprite(icon, {left + icon.width / 2, y}, {.scale = growth.value()});
     canvas.text(text_of(round_to_int(amount.value())), {left + icon.width + icon_gap, y}, font::bunker_header,
-                {.halign = HAlign::left, .scale = growth.value(), .shadow = 3});
+                {.halign = HAlign::left, .scale = growth.value(), .shadow = 3, .on = &sprite::mission_bg});
 }
 
 } // namespace garrison

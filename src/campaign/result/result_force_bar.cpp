@@ -3,6 +3,7 @@
 #include "art/campaign.h"
 #include "art/fonts.h"
 #include "art/icons.h"
+#include "art/ui.h"
 #include "engine/canvas.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/lang.h"
@@ -46,7 +47,8 @@ void ResultForceBar::on_draw(Canvas& canvas) const {
                   {.frame = first_empty_medal + medal_frame, .scale = medal_slot_scale});
     canvas.sprite(sprite::result_medal, position() + medal_place,
                   {.frame = medal_frame, .scale = medal_scale * medal.value()});
-    canvas.text(lang(string_append("ui_", type)), {x, y - caption_lift}, font::bunker_big, {.shadow = 2});
+    canvas.text(lang(string_append("ui_", type)), {x, y - caption_lift}, font::bunker_big,
+                {.shadow = 2, .on = &sprite::ui_panel});
 }
 
 void ResultForceBar::draw_side(Canvas& canvas, bool player) const {
@@ -55,7 +57,8 @@ void ResultForceBar::draw_side(Canvas& canvas, bool player) const {
         std::clamp((player ? kills.counter_player : kills.counter_alien) * count.value(), 0.0, total);
     const double side = player ? -1 : 1;
     canvas.text(text_of(round_to_int(counted)), {x + side * (art->width / 2 - number_inset), y - number_lift},
-                font::bunker_status, {.halign = player ? HAlign::left : HAlign::right, .shadow = 2});
+                font::bunker_status,
+                {.halign = player ? HAlign::left : HAlign::right, .shadow = 2, .on = &sprite::ui_panel});
     if (counted <= 0) return;
 
     const Sprite& fill = sprite::result_bar_fill;

@@ -2,6 +2,7 @@
 
 #include "art/fonts.h"
 #include "art/icons.h"
+#include "art/ui.h"
 #include "engine/canvas.h"
 #include "engine/runtime.h"
 #include "foundation/layout.h"
@@ -54,14 +55,14 @@ void ResultRewards::advance() {
 
 void ResultRewards::on_draw(Canvas& canvas) const {
     canvas.text(lang("ui_rewards") + ":", {x, y - label_lift}, font::bunker_big,
-                {.colour = colour_muted, .alpha = label_alpha});
+                {.colour = colour_muted, .alpha = label_alpha, .on = &sprite::ui_panel});
     for (const Counter& counter : counters) {
         const std::string number = text_of(round_to_int(counter.count.value()));
         const double number_width = font::bunker_header.width(number) * number_scale;
         const double icon_width = counter.icon->width * icon_scale;
         const double left = counter.slide.value() - (number_width + icon_gap + icon_width) / 2;
         canvas.text(number, {left, y}, font::bunker_header,
-                    {.halign = HAlign::left, .scale = number_scale, .shadow = 3});
+                    {.halign = HAlign::left, .scale = number_scale, .shadow = 3, .on = &sprite::ui_panel});
         canvas.sprite(*counter.icon, {left + number_width + icon_gap + icon_width / 2, y}, {.scale = icon_scale});
     }
 }

@@ -3,6 +3,7 @@
 #include "art/fonts.h"
 #include "art/icons.h"
 #include "art/progression.h"
+#include "art/ui.h"
 #include "floors/economy.h"
 #include "foundation/layout.h"
 #include "foundation/text/lang.h"
@@ -34,13 +35,17 @@ ShopPremiumBalance::ShopPremiumBalance() : ListRow(balance_height) {}
 void ShopPremiumBalance::on_draw(Canvas& canvas) const {
     draw_list_card(canvas, box(), CardLook::highlighted);
     canvas.clipped(box().grown(-1.5 * padding), [&] {
-        canvas.sprite(sprite::level_up_glow, {x, y + gems_y}, {.scale = 1.1, .alpha = 0.5});
+        // A light behind the gems, which hides nothing that lies on the card.
+        canvas.additive([&] { canvas.sprite(sprite::level_up_glow, {x, y + gems_y}, {.scale = 1.1, .alpha = 0.35}); });
     });
     canvas.sprite(sprite::premium_packs, {x, y + gems_y}, {.frame = heap_frame, .scale = 1.5});
-    canvas.text(lang("shop_premium_balance"), {x, y + caption_y}, font::bunker_header, {.scale = 0.9, .shadow = 2});
-    canvas.text(string_append("@ ", player_premium()), {x, y + amount_y}, font::bunker_result, {.shadow = 3});
+    canvas.text(lang("shop_premium_balance"), {x, y + caption_y}, font::bunker_header,
+                {.scale = 0.9, .shadow = 2, .on = &sprite::plate_panel});
+    canvas.text(string_append("@ ", player_premium()), {x, y + amount_y}, font::bunker_result,
+                {.shadow = 3, .on = &sprite::plate_panel});
     draw_text_box(canvas, lang("shop_premium_description"),
-                  Rect::centred({x, y + description_y}, description_size.x, description_size.y), font::bunker_big);
+                  Rect::centred({x, y + description_y}, description_size.x, description_size.y), font::bunker_big,
+                  {.on = &sprite::plate_panel});
 }
 
 ShopPremiumSource::ShopPremiumSource(const Sprite& icon, std::string_view title_key, std::string_view description_key)

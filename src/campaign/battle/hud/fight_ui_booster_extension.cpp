@@ -110,7 +110,7 @@ void FightUiBoosterItem::draw_button(Canvas& canvas) const {
                    {.scale = size * 0.8});
     }
     canvas.text(time_(terms->seconds), position() + time_offset * scale.y, font::bunker_small,
-                {.scale = scale.y, .max_width = item_size});
+                {.scale = scale.y, .max_width = item_size, .on = &sprite::fight_ui_booster_extension});
 }
 
 } // namespace garrison
