@@ -293,6 +293,19 @@ TEST_F(Jobs, ABetterProducerWaitsUntilTheRunningOneIsCollected) {
     EXPECT_EQ(row(3).offer.name, "cake");
 }
 
+TEST_F(Jobs, ThreeRowsFitWithTheirGapsAndLieStillUnderADrag) {
+    for (const BuildingIdentifier kind : {food_floor, espionage_floor, rocket_floor}) {
+        SCOPED_TRACE(spelling(kind));
+        open(add_floor(kind));
+        const double top = row(1).box().top;
+        EXPECT_LE(row(3).box().bottom(), screen_height + 1) << "a rocket row's last divider may end a unit below";
+        drag({400, 1100}, {400, 400});
+        run_seconds(1);
+        EXPECT_EQ(row(1).box().top, top);
+        close();
+    }
+}
+
 TEST_F(Jobs, ARefreshKeepsTheScrollAndAnArrowStartsAtTheTopOfTheNextFloor) {
     BunkerLevel& tanks = add_floor(tank_floor);
     const BunkerLevel& ships = add_floor(ship_floor);
