@@ -13,6 +13,7 @@
 #include "foundation/modals/info.h"
 #include "foundation/modals/popup.h"
 #include "foundation/text/durations.h"
+#include "officers/lift.h"
 
 namespace garrison {
 namespace {
@@ -256,6 +257,22 @@ TEST_F(Jobs, AFilledPlaceLeadsToTheOfficersHomeAndBack) {
     EXPECT_EQ(globals().current_view, BunkerView::living);
     close();
     EXPECT_EQ(&row(1).floor(), &floor);
+}
+
+TEST_F(Jobs, AFilledPlaceTapsTheHomeWhichTakesTheLiftsWaitingRiderInstead) {
+    BunkerLevel& floor = add_floor(tank_floor);
+    const BunkerOfficer& worker = add_worker(floor, 0);
+    BunkerOfficer& rider = add_officer(OfficerArea::tank, floor);
+    call_to_lift(rider);
+    run_until([&] { return rider.animation_state == OfficerAnimationState::stay_in_lift; });
+    floor.open_dialog();
+    settle();
+
+    use(place(0));
+    EXPECT_EQ(globals().current_view, BunkerView::production);
+    EXPECT_TRUE(transporting_lift()->goal_chosen());
+    run_until([&] { return rider.my_floor() == level_find(worker.living_floor); });
+    EXPECT_EQ(globals().officer_to_extend, "");
 }
 
 TEST_F(Jobs, ResearchLinesKeepTheirSlotsAndShowTheNextLevelOnceCollected) {
