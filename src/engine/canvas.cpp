@@ -211,13 +211,15 @@ void Canvas::text(std::string_view text, Vec2 position, const Font& font, const 
     const Transform turned = Transform::placed(position, {1, 1}, style.angle);
     double baseline = box.top + font.baseline * scale;
     Rect ink;
+    std::vector<DrawnPiece> glyphs;
     for (const std::string_view line : lines) {
         const Vec2 start{position.x - font.line_width(line) * scale * share(style.halign), baseline};
         const auto pen_at = [&](Vec2 point) {
             return Transform::placed(turned(point - position), {scale, scale}, style.angle);
         };
-        if (style.shadow != 0) text_line(line, pen_at(start + Vec2{style.shadow, style.shadow}), font, style, true);
-        ink = united(ink, text_line(line, pen_at(start), font, style, false));
+        if (style.shadow != 0)
+            text_line(line, pen_at(start + Vec2{style.shadow, style.shadow}), font, style, true, nullptr);
+        ink = united(ink, text_line(line, pen_at(start), font, style, false, &glyphs));
         baseline += spacing * scale;
     }
     if (list.record_layout) {
@@ -232,6 +234,7 @@ void Canvas::text(std::string_view text, Vec2 position, const Font& font, const 
             drawn->shadow = style.shadow * scale;
             drawn->shadow_alpha = style.shadow != 0 ? style.shadow_alpha : 0;
             drawn->plate = plate_for(*drawn, list.layout.size() - 1);
+            drawn->pieces = std::move(glyphs);
         }
     }
 }
@@ -319,11 +322,22 @@ void Canvas::image_part(const Image& image, Rect part, const Transform& place, C
     add_triangle(first, first + 2, first + 3);
 }
 
-Rect Canvas::text_line(std::string_view line, Transform pen, const Font& font, const TextStyle& style, bool as_shadow) {
+Rect Canvas::text_line(std::string_view line, Transform pen, const Font& font, const TextStyle& style, bool as_shadow,
+                       std::vector<DrawnPiece>* glyphs) {
     Rect ink;
     while (!line.empty()) {
         const Glyph& glyph = font.take_glyph(line);
-        if (list.record_layout && glyph.image.area.width > 0) ink = united(ink, placed_bounds(pen, glyph.image.area));
+        if (list.record_layout && glyph.image.area.width > 0) {
+            ink = united(ink, placed_bounds(pen, glyph.image.area));
+            if (glyphs) {
+                const std::array<Vec2, 4> corners = corners_of(glyph.image.area);
+                const Vec2 corner{shown.left, shown.top};
+                glyphs->push_back({.texture = glyph.image.texture,
+                                   .texels = glyph.image.texels,
+                                   .corners = {pen(corners[0]) - corner, pen(corners[1]) - corner,
+                                               pen(corners[2]) - corner, pen(corners[3]) - corner}});
+            }
+        }
         if (as_shadow) {
             image(glyph.image, pen, black, style.alpha * style.shadow_alpha);
         } else {

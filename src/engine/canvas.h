@@ -148,7 +148,9 @@ private:
     Drawn* note(Drawn::Kind kind, std::string_view name, Rect area);
     void image_part(const Image& image, Rect part, const Transform& place, Colour tint, double alpha);
     /// Returns the ink of the line's glyphs on the screen.
-    Rect text_line(std::string_view line, Transform pen, const Font& font, const TextStyle& style, bool as_shadow);
+    /// Records the glyphs' places in `glyphs`, when given.
+    Rect text_line(std::string_view line, Transform pen, const Font& font, const TextStyle& style, bool as_shadow,
+                   std::vector<DrawnPiece>* glyphs);
     /// Makes the last batch one for this texture, or for any atlas page. Returns the next vertex's number.
     int open_batch(std::optional<TextureId> texture);
     void add_vertex(Vec2 position, Vec2 texel, Colour colour, double alpha);

@@ -53,8 +53,8 @@ struct Drawn {
     bool cut = false;  ///< Cut, in part or whole, by a clip that is not the window of a list that scrolls.
     double shadow = 0; ///< How far its black copy lies to the right and below.
     double shadow_alpha = 0;
-    // Sprites and figures only.
-    std::vector<DrawnPiece> pieces; ///< What its art is drawn from, for tools that look at its ink.
+    /// What a sprite's or figure's art is drawn from, for tools that look at its ink; a text's glyphs.
+    std::vector<DrawnPiece> pieces;
     // Shapes only.
     std::vector<Vec2> corners; ///< On the display, convex.
 };

@@ -166,6 +166,12 @@ TEST(LayoutCheckTest, FindsEachKindOfFaultAndPassesCleanScreens) {
              canvas.text("20", {540, 330}, small, {.colour = black});
          },
          ""},
+        {"a text turned along the band of its plate",
+         [](Canvas& canvas) {
+             canvas.sprite(sprite::shop_ribbon, {600, 300});
+             canvas.text("Best", {540, 362}, small, {.colour = black, .angle = -45});
+         },
+         ""},
         {"a band thinner than its label",
          [](Canvas& canvas) {
              canvas.rounded_rect({200, 302, 200, 8}, 4, navy);

@@ -226,7 +226,7 @@ private:
         }
         if (text.alpha < covering_alpha) return;
         const std::optional<std::size_t> plate = plate_of(index);
-        if (plate && !on_ink(drawn[*plate], text.box)) {
+        if (plate && !on_ink(drawn[*plate], text)) {
             found.push_back(string_append("a text sticks out of ", drawn[*plate].name, ": ", quoted(text.name)));
         }
         judge_covers(index, plate);
@@ -289,11 +289,34 @@ private:
         }
     }
 
-    /// Whether the plate's ink lies under all of the box, looked at along its edge every few units.
-    bool on_ink(const Drawn& plate, const Rect& box) const {
+    /// Whether the plate's ink lies under all of the text, looked at along the edge of each glyph's box every few
+    /// units, or of its box when it has no glyphs. A sliver that a window or the display leaves is not judged.
+    bool on_ink(const Drawn& plate, const Drawn& text) const {
         constexpr double step = 3;
-        return every_edge_point(box.grown(-tolerance), step,
-                                [&](Vec2 point) { return inked_at(plate, point, rules.atlas); });
+        if (text.box.width <= 2 * tolerance || text.box.height <= 2 * tolerance) return true;
+        const auto on_plate = [&](Vec2 point) {
+            return !text.box.contains(point) || inked_at(plate, point, rules.atlas);
+        };
+        if (text.pieces.empty()) return every_edge_point(text.box.grown(-tolerance), step, on_plate);
+        for (const DrawnPiece& glyph : text.pieces) {
+            Vec2 middle{};
+            for (const Vec2 corner : glyph.corners) middle = middle + corner * 0.25;
+            for (std::size_t i = 0; i < glyph.corners.size(); ++i) {
+                // Along the edge from this corner to the next, a tolerance inwards.
+                const auto inward = [&](Vec2 point) {
+                    const Vec2 towards = middle - point;
+                    const double span = std::hypot(towards.x, towards.y);
+                    return span > tolerance ? point + towards * (tolerance / span) : middle;
+                };
+                const Vec2 from = glyph.corners[i];
+                const Vec2 to = glyph.corners[(i + 1) % glyph.corners.size()];
+                const int steps = std::max(1, static_cast<int>(std::hypot(to.x - from.x, to.y - from.y) / step));
+                for (int k = 0; k < steps; ++k) {
+                    if (!on_plate(inward(from + (to - from) * (static_cast<double>(k) / steps)))) return false;
+                }
+            }
+        }
+        return true;
     }
 
     /// Whether the art has ink over the inner part of the box, beyond the tolerance.

@@ -36,7 +36,7 @@ int category_frame(FloorCategory category) {
 
 Colour category_colour(FloorCategory category) {
     switch (category) {
-    case FloorCategory::supply: return {255, 0, 0};
+    case FloorCategory::supply: return {255, 96, 96}; // Light enough to read on a dark row.
     case FloorCategory::production: return {0, 255, 126};
     case FloorCategory::research: return {0, 192, 255};
     case FloorCategory::education: return {255, 144, 0};

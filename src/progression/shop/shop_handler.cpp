@@ -19,7 +19,7 @@ void ShopHandler::show_popup_shop(double popup_y, Currency currency, const Callb
 
 void ShopHandler::hint_at_premium() {
     type = Currency::premium;
-    show_hint(screen_centre().y, replace_first(lang("hint_shop_enter_premium"), "%p", lang("ui_premium")),
+    show_hint(modal_y(), replace_first(lang("hint_shop_enter_premium"), "%p", lang("ui_premium")),
               {this, &ShopHandler::open_shop});
 }
 
