@@ -195,7 +195,12 @@ public:
                 judge_art(drawn[i]);
             }
         }
-        // Texts that move are judged against one another too: labels that walk must not run together.
+        overlaps();
+        return std::move(found);
+    }
+
+    /// Texts of one layer that overlap. Texts that move are judged too: labels that walk must not run together.
+    std::vector<std::string> overlaps() {
         for (std::size_t i = 0; i < drawn.size(); ++i) {
             if (!shown_text(i)) continue;
             for (std::size_t k = i + 1; k < drawn.size() && stratum[k] == stratum[i]; ++k) {
@@ -205,7 +210,7 @@ public:
                 }
             }
         }
-        return std::move(found);
+        return found;
     }
 
 private:
@@ -400,6 +405,10 @@ private:
 std::vector<std::string> layout_faults(std::span<const Drawn> drawn, std::span<const Drawn> frame_before,
                                        const LayoutRules& rules) {
     return Judge(drawn, at_rest(drawn, frame_before), rules).faults();
+}
+
+std::vector<std::string> text_overlaps(std::span<const Drawn> drawn, const LayoutRules& rules) {
+    return Judge(drawn, std::vector<bool>(drawn.size(), true), rules).overlaps();
 }
 
 } // namespace garrison

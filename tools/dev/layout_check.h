@@ -49,5 +49,7 @@ inline constexpr double legible_contrast = 3;
 /// One line for each fault, naming the texts, or the text and the sprite.
 std::vector<std::string> layout_faults(std::span<const Drawn> drawn, std::span<const Drawn> frame_before,
                                        const LayoutRules& rules);
+/// Only the texts that overlap, whether or not they move: for the frames between the states that are judged whole.
+std::vector<std::string> text_overlaps(std::span<const Drawn> drawn, const LayoutRules& rules);
 
 } // namespace garrison

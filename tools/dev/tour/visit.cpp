@@ -46,8 +46,30 @@ void Visit::stage(const Staging& staging) {
 }
 
 void Visit::settle(double seconds) {
-    player.frames(frames(seconds));
+    pass_frames(frames(seconds), "settle");
     check_layout("settle");
+}
+
+void Visit::pass_frames(int count, std::string_view step) {
+    // Every few frames on the way, what moves is judged for overlaps with other texts: walking names, sliding panels.
+    constexpr int glance = 10;
+    for (int left = count; left > 0; left -= glance) {
+        player.frames(std::min(left, glance));
+        if (left <= glance) break; // The state reached is judged whole.
+        const LayoutRules rules = layout_rules();
+        const std::string place = string_append(last_picture, ", on the way to ", step);
+        for (const std::string& fault : text_overlaps(player.layout(), rules)) album.report_layout(place, fault);
+    }
+}
+
+LayoutRules Visit::layout_rules() const {
+    // The edges frame the play column. A screen without them, such as the house advert, and a video advert over
+    // everything, fill the display.
+    const bool framed = first<UiEdges>([](const UiEdges& edges) { return edges.visible; }) && !globals().ad_active;
+    return {.display = {screen_width(), screen_height},
+            .column_left = framed ? column_left() : 0,
+            .column_right = framed ? column_right() : screen_width(),
+            .atlas = album.atlas_pages()};
 }
 
 void Visit::wait_for(const std::string& what, const std::function<bool()>& condition) {
@@ -71,13 +93,13 @@ Actor& Visit::find(std::string_view type, std::size_t index) const {
 
 void Visit::tap(std::string_view type, std::size_t index) {
     player.tap(find(type, index));
-    player.frames(frames(default_settling));
+    pass_frames(frames(default_settling), string_append("tap ", type));
     check_layout(string_append("tap ", type, " ", static_cast<int>(index)));
 }
 
 void Visit::back() {
     player.key(Key::back);
-    player.frames(frames(default_settling));
+    pass_frames(frames(default_settling), "back");
     check_layout("back");
 }
 
@@ -112,13 +134,7 @@ void Visit::shot_popup(const std::string& name) {
 
 void Visit::check_layout(std::string_view step) {
     if (!at_rest()) return;
-    // The edges frame the play column. A screen without them, such as the house advert, and a video advert over
-    // everything, fill the display.
-    const bool framed = first<UiEdges>([](const UiEdges& edges) { return edges.visible; }) && !globals().ad_active;
-    const LayoutRules rules{.display = {screen_width(), screen_height},
-                            .column_left = framed ? column_left() : 0,
-                            .column_right = framed ? column_right() : screen_width(),
-                            .atlas = album.atlas_pages()};
+    const LayoutRules rules = layout_rules();
     const std::string place = step.empty() ? last_picture : string_append(last_picture, ", then ", step);
     const std::vector<Drawn> before = player.layout();
     player.frames();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dev/layout_check.h"
 #include "dev/staging.h"
 
 namespace garrison {
@@ -44,6 +45,10 @@ public:
     HeadlessGame player;
 
 private:
+    /// Runs the frames, and judges the texts that move on the way for overlaps. `step` names where it leads.
+    void pass_frames(int count, std::string_view step);
+    LayoutRules layout_rules() const;
+
     std::string last_picture;
 };
 
