@@ -287,6 +287,14 @@ TEST(LayoutCheckTest, FindsEachKindOfFaultAndPassesCleanScreens) {
              canvas.skeleton(figure, {300, 230});
          },
          "officer_command over \"Hank\""},
+        {"a figure below its name",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, 0);
+             canvas.text("Hank", {300, 600}, small);
+             Skeleton figure(rig::officer_command);
+             canvas.skeleton(figure, {300, 760});
+         },
+         ""},
         {"a figure cut by the play column",
          [](Canvas& canvas) {
              Skeleton figure(rig::officer_command);
