@@ -53,8 +53,9 @@ public:
 
     double x = 0;
     double y = 0;
-    int depth = 0;            ///< Greater depths are drawn first, so they lie behind.
-    std::optional<Rect> clip; ///< What it draws is cut off outside this area of the screen.
+    int depth = 0; ///< Greater depths are drawn first, so they lie behind.
+    /// What it draws is cut off outside this area of the screen: the window of the list or band that it scrolls in.
+    std::optional<Rect> clip;
     bool visible = true;
     bool persistent = false; ///< Survives a change of screen.
     bool active = true;      ///< An inactive actor gets no events, is not drawn and is not found by queries.

@@ -348,11 +348,7 @@ Rect Canvas::text_line(std::string_view line, Transform pen, const Font& font, c
     return ink;
 }
 
-Rect Canvas::cut_clip(Rect area) const {
-    if (!clip) return area;
-    const Rect both = intersection(area, *clip);
-    return {both.left, both.top, std::max(both.width, 0.0), std::max(both.height, 0.0)};
-}
+Rect Canvas::cut_clip(Rect area) const { return clip ? cut_to_rect(area, *clip) : area; }
 
 Rect Canvas::cut_to_rect(Rect area, Rect frame) {
     const Rect both = intersection(area, frame);
