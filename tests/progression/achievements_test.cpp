@@ -1,5 +1,6 @@
 #include "campaign/battle/booster_inventory.h"
 #include "floors/economy.h"
+#include "foundation/layout.h"
 #include "foundation/ports/progress_port.h"
 #include "foundation/screens/room_transition.h"
 #include "foundation/tables/tables.h"
@@ -122,7 +123,7 @@ TEST_F(Achievements, TheLastTierShowsItsRewardOnlyUntilItIsClaimed) {
     EXPECT_EQ(shown_rewards(), 0);
 }
 
-TEST_F(Achievements, ALongDescriptionStaysClearOfTheRewardColumn) {
+TEST_F(Achievements, ADescriptionFillsItsColumnAboveTheBarAndStaysClearOfTheRewardColumn) {
     achievement_add(population, 4);
     claim(9);
     room_transition(TransitionName::achievements);
@@ -144,6 +145,15 @@ TEST_F(Achievements, ALongDescriptionStaysClearOfTheRewardColumn) {
         ++rewards;
     }
     EXPECT_EQ(rewards, 5); // The coin, its amount, the booster's tile and picture, and its grade.
+
+    // Wrapped where it is drawn, not before its scale, its lines reach nearly to the reward column's gap.
+    const Rect button = the<BtnAchievementCollect>().art_box();
+    const double room = on_display({button.left, button.top}).x - padding - description->box.left;
+    EXPECT_GT(description->box.width, 0.85 * room) << "of " << room;
+    const auto bar = std::ranges::find_if(
+        drawn, [&row](const Drawn& sprite) { return sprite.name == "ui_bar" && row.contains(sprite.box.centre()); });
+    ASSERT_NE(bar, drawn.end());
+    EXPECT_LT(description->box.bottom(), bar->box.top);
 }
 
 } // namespace
