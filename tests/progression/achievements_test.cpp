@@ -1,3 +1,4 @@
+#include "art/atlas.h"
 #include "campaign/battle/booster_inventory.h"
 #include "floors/economy.h"
 #include "foundation/layout.h"
@@ -6,6 +7,7 @@
 #include "foundation/tables/tables.h"
 #include "foundation/text/lang.h"
 #include "progression/achievements/achievement.h"
+#include "progression/achievements/achievement_picture.h"
 #include "progression/achievements/achievements.h"
 #include "support/game_test.h"
 
@@ -154,6 +156,26 @@ TEST_F(Achievements, ADescriptionFillsItsColumnAboveTheBarAndStaysClearOfTheRewa
         drawn, [&row](const Drawn& sprite) { return sprite.name == "ui_bar" && row.contains(sprite.box.centre()); });
     ASSERT_NE(bar, drawn.end());
     EXPECT_LT(description->box.bottom(), bar->box.top);
+}
+
+TEST_F(Achievements, EachKindHasAPictureOfItsOwnAndNoneIsTheMarkOfAFinishedOne) {
+    std::map<std::string, AchievementType> seen;
+    for (const AchievementType type : every<AchievementType>) {
+        DrawList list;
+        list.record_layout = true;
+        Canvas canvas(list, {0, 0, 720, 1280}, atlas_pages);
+        draw_achievement_picture(canvas, type, {0, 0, 164, 164});
+        // The art that it is drawn from, and where in the atlas: a frame of its own.
+        std::string shown;
+        for (const Drawn& drawn : list.layout) {
+            EXPECT_NE(drawn.name, "icon_achievement") << spelling(type) << " shows the mark of a finished row";
+            shown += drawn.name;
+            for (const DrawnPiece& piece : drawn.pieces)
+                shown += string_append(" ", piece.texels.left, ",", piece.texels.top);
+        }
+        const auto [before, fresh] = seen.emplace(shown, type);
+        EXPECT_TRUE(fresh) << spelling(type) << " looks like " << spelling(before->second);
+    }
 }
 
 } // namespace
