@@ -162,6 +162,16 @@ TEST_F(RatingPrompt, OnlyAWholeTapOnYesRatesAndThenItNeverReturns) {
     EXPECT_FALSE(popup_open());
 }
 
+TEST_F(RatingPrompt, WalksInFromBeyondTheDisplaysEdgeIntoThePlayColumn) {
+    start_blank();
+    ASSERT_GT(screen_width(), column_width) << "the desktop's display is wider than the column";
+    show_rating();
+    const Rating& prompt = the<Rating>();
+    EXPECT_LT(prompt.x, 0);
+    run_until([&] { return prompt.phase() == Speaker::Phase::speaking; });
+    EXPECT_GT(prompt.x, column_left());
+}
+
 } // namespace
 
 } // namespace garrison
