@@ -34,12 +34,13 @@ constexpr int prompt_fade_frames = frames(0.5);
 Speaker::Speaker(Side side, double y, std::string speech, const SpeakerStyle& style)
     : Figure({0, y}, rig::officer_command), speech(std::move(speech)), style(style) {
     const double outward = side == Side::left ? -1 : 1;
+    scale = {outward * figure_scale, figure_scale};
     const double edge = screen_centre().x + outward * column_width / 2;
-    const double clearance = skeleton.rig().width / 2 + padding;
+    // He is drawn enlarged, and stands so far in that all of him shows.
+    const double clearance = width() / 2 + padding;
     const double start_edge = style.from_display_edge ? screen_centre().x + outward * screen_width() / 2 : edge;
     x = source_x = start_edge + outward * clearance;
     dest_x = edge - outward * clearance;
-    scale = {outward * figure_scale, figure_scale};
     depth = layer::speaker;
     motion.start();
 }
