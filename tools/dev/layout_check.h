@@ -24,10 +24,10 @@ namespace garrison {
 ///   column, unless it is as wide as the column, as bands and backgrounds are, which are meant to bleed.
 ///
 /// A veil, or a sprite over the whole display, puts everything of farther layers drawn before it behind: what lies
-/// behind a veil is judged on its own. Light drawn additively covers nothing, nor does a shade that lets more than
-/// half through. Apart from overlaps between texts, only what is at rest is judged: what was not drawn in the same
-/// place and as opaque in the frame before, as a hand that points, a reward that flies or a mark that fades, is left
-/// out.
+/// behind a veil is judged on its own. Light drawn additively covers nothing, nor does a sprite that lets more than
+/// half through, nor a shape that is not nearly opaque (a shade dims a locked row by design). Apart from overlaps
+/// between texts, only what is at rest is judged: what was not drawn in the same place and as opaque in the frame
+/// before, as a hand that points, a reward that flies or a mark that fades, is left out.
 struct LayoutRules {
     Vec2 display;
     double column_left = 0;
@@ -41,9 +41,10 @@ inline constexpr double layout_tolerance = 2;
 /// phone makers give as the least for a caption. The smallest text that the game sets on purpose has an em of 19.2.
 inline constexpr double legible_em = 17;
 /// The least contrast of a text's colour, or of its shadow as an edge, against its plate's colour under it, as the
-/// ratio of relative luminances (+0.05 each). Every font of the game is bold and set at an em of 21 or more, which is
-/// large text by the usual rule for legibility on screens, and for large text that rule asks 3:1. Thin shadows count as
-/// an edge only when they stand off both the text and the plate.
+/// ratio of relative luminances (+0.05 each). Every font of the game is bold, outlined by a shadow where it lies on
+/// art, and set at an em of 19 or more: large text by the usual rule for legibility on screens (bold from an em of
+/// about 18.7), for which that rule asks 3:1. A shadow 1.5 units deep or more counts as the glyphs' edge where it
+/// stands off both the text and the plate, as a white title's does on a light plate.
 inline constexpr double legible_contrast = 3;
 
 /// One line for each fault, naming the texts, or the text and the sprite.
