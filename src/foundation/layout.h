@@ -17,7 +17,6 @@ inline double column_right() { return column_left() + column_width; }
 inline Vec2 view_centre() { return screen_centre() + Vec2{0, view_top()}; }
 
 inline constexpr Colour col_green{68, 224, 101};     ///< Solved marks and highlights.
-inline constexpr Colour colour_icon{255, 149, 0};    ///< Tints item icons.
 inline constexpr Colour colour_muted{169, 194, 217}; ///< Captions and other minor texts.
 inline constexpr Colour colour_gold{255, 210, 74};   ///< Headings and rewards.
 inline constexpr Colour colour_map_green{103, 204, 81};

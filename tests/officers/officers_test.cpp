@@ -179,6 +179,27 @@ TEST_F(Officers, HomelessRidersOfTheLiftTakeTheLobbyInTheOrderOfTheFile) {
     }
 }
 
+TEST_F(Officers, DamagedRecordsAreNamedInTheLogAndMendedOrLeftOut) {
+    numbered(2, OfficerArea::tank);
+    numbered(3, OfficerArea::ship);
+    numbered(4, OfficerArea::food);
+    tamper_officers([](ValueMap& officers) {
+        officers["officer_2"].map()->erase("occupation");
+        officers["officer_3"].map()->erase("area");
+        officers["officer_4"].map()->erase("name");
+        officers["officer_5"] = 5;
+    });
+    EXPECT_TRUE(officer_find("officer_2"));
+    ASSERT_TRUE(officer_find("officer_3"));
+    EXPECT_EQ(officer_find("officer_3")->occupation(), OfficerOccupation::production);
+    EXPECT_FALSE(officer_find("officer_4"));
+    for (const char* line : {"officer_load: couldn't load occupation", "officer_load: couldn't load area",
+                             "officer_load: couldn't load name -> abort load and destroy officer",
+                             "officer_load: given map does not exist"}) {
+        EXPECT_TRUE(machine.log.mentions(line)) << line;
+    }
+}
+
 TEST_F(Officers, ATeacherWithoutAFloorIsKeptOutOfSight) {
     const std::string teacher = officer_create_custom(OfficerArea::weapen).name;
     reopen();

@@ -1,3 +1,4 @@
+#include "foundation/layout.h"
 #include "foundation/ports/progress_port.h"
 #include "foundation/ports/shop_port.h"
 #include "foundation/screens/room_transition.h"
@@ -139,6 +140,16 @@ TEST_F(RatingPrompt, OnlyAWholeTapOnYesRatesAndThenItNeverReturns) {
     EXPECT_THAT(machine.web.opened_links, ElementsAre(web_setting("review_url_android")));
     show_rating();
     EXPECT_FALSE(popup_open());
+}
+
+TEST_F(RatingPrompt, WalksInFromBeyondTheDisplaysEdgeIntoThePlayColumn) {
+    start_blank();
+    ASSERT_GT(screen_width(), column_width) << "the desktop's display is wider than the column";
+    show_rating();
+    const Rating& prompt = the<Rating>();
+    EXPECT_LT(prompt.x, 0);
+    run_until([&] { return prompt.phase() == Speaker::Phase::speaking; });
+    EXPECT_GT(prompt.x, column_left());
 }
 
 } // namespace
