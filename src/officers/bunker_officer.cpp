@@ -177,21 +177,33 @@ Vec2 BunkerOfficer::label_centre(double lift) const {
     return {x, y - height() - padding - lift};
 }
 
-Rect BunkerOfficer::label_at(double lift) const { return name_label(*this, label_centre(lift)); }
+Rect BunkerOfficer::label_at(double lift) const {
+    // Its name is looked up in the save store, and the labels are compared many times a frame.
+    if (!label_width) label_width = name_label(*this, {}).width;
+    return Rect::centred(label_centre(lift), *label_width, label_height());
+}
 
 void BunkerOfficer::keep_label_apart() {
+    if (!visible) {
+        // Out of sight: it takes its place anew, without a glide, when it comes into view.
+        label_tier = 0;
+        label_lift = 0;
+        return;
+    }
     // Each officer takes the lowest row where its label touches none of the others as they stand now; those whose
     // turn came earlier in the frame have moved aside already, so two that meet never both rise.
     const double reach = label_rows * label_row() + label_height();
     const auto crowding = [this, reach](Rect mine, bool as_drawn) {
         int touched = 0;
         for (const BunkerOfficer& other : all<BunkerOfficer>()) {
-            if (&other == this || other.visible != visible || std::abs(other.y - y) > reach) continue;
+            if (&other == this || !other.visible || std::abs(other.y - y) > reach) continue;
             if (mine.overlaps(other.label_at(as_drawn ? other.label_lift : other.label_tier * label_row()))) ++touched;
         }
         // The floor's buttons stand in front of the officers.
         for (const FloorButton& button : all<FloorButton>()) {
-            if (button.visible && mine.overlaps(button.box())) ++touched;
+            if (button.visible && std::abs(button.y - y) < reach + floor_height && mine.overlaps(button.box())) {
+                ++touched;
+            }
         }
         return touched;
     };
@@ -211,10 +223,11 @@ void BunkerOfficer::keep_label_apart() {
     // It glides to its row, unless its way there crosses another label, as where officers come into sight together
     // or a label passes a row that is taken: then it jumps.
     const double goal = label_tier * label_row();
+    if (label_lift == goal) return;
     const Rect from = label_at(label_lift);
     const Rect to = label_at(goal);
     const Rect way{from.left, std::min(from.top, to.top), from.width, std::abs(from.top - to.top) + from.height};
-    if (visible && crowding(way, true) == 0) {
+    if (crowding(way, true) == 0) {
         approach(label_lift, goal, label_rise_share, label_snap);
     } else {
         label_lift = goal;

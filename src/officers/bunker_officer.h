@@ -72,6 +72,7 @@ private:
     int wait = 0;          ///< Frames left to idle.
     int label_tier = 0;    ///< The row that its name label is raised to, from 0 over the head.
     double label_lift = 0; ///< How far the label is drawn above its usual place, on its way to that row.
+    mutable std::optional<double> label_width; ///< Its name label's, once measured.
 };
 
 /// Calls an officer to the lift, or sends it back if it was called already. Nothing while it is busy or another is

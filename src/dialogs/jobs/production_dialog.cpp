@@ -7,6 +7,7 @@
 #include "dialogs/jobs/property_bars.h"
 #include "floors/bunker_level.h"
 #include "floors/slots/slots.h"
+#include "foundation/layout.h"
 #include "foundation/modals/info.h"
 #include "foundation/saves/io.h"
 #include "foundation/text/lang.h"
@@ -23,7 +24,6 @@ constexpr double health_y = 346;
 constexpr double force_y = 394;
 constexpr double column_gap = 24;
 constexpr double head_size = 72;
-constexpr Colour colour_alien{190, 104, 240};
 
 void explain_second_place_once() {
     if (!globals().tutorial) show_info_once("showed_info_second_slot", "info_additional_slot");

@@ -9,8 +9,6 @@
 namespace garrison {
 namespace {
 
-constexpr double pressed_shade = 0.3;
-
 void draw_shape(Canvas& canvas, std::span<const Vec2> corners, const ShapeStyle& style) {
     if (style.filled) {
         canvas.polygon(corners, style.colour, style.alpha);
