@@ -114,6 +114,15 @@ TEST(LayoutCheckTest, FindsEachKindOfFaultAndPassesCleanScreens) {
              canvas.sprite_stretched(sprite::plate_panel, display);
          },
          ""},
+        {"names that run together behind a dialog's panel, which no one sees",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, 0);
+             canvas.text("Hank", {300, 600}, small);
+             canvas.text("Vince", {320, 605}, small);
+             drawn_by(canvas, 2, layer::modal);
+             canvas.sprite_stretched(sprite::plate_panel, display);
+         },
+         ""},
         {"a header in front of a scrolled row",
          [](Canvas& canvas) {
              drawn_by(canvas, 1, layer::header);

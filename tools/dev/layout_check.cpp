@@ -171,7 +171,8 @@ std::vector<bool> at_rest(std::span<const Drawn> drawn, std::span<const Drawn> f
 class Judge {
 public:
     Judge(std::span<const Drawn> items, std::vector<bool> resting, const LayoutRules& rules)
-        : drawn(items), resting(std::move(resting)), rules(rules), stratum(drawn.size()), opens(drawn.size()) {
+        : drawn(items), resting(std::move(resting)), rules(rules), stratum(drawn.size()), opens(drawn.size()),
+          hidden_known(drawn.size()), hidden_by(drawn.size()) {
         const Rect display{0, 0, rules.display.x, rules.display.y};
         int current = 0;
         for (std::size_t i = 0; i < drawn.size(); ++i) {
@@ -214,9 +215,26 @@ public:
     }
 
 private:
-    bool shown_text(std::size_t index) const {
+    bool shown_text(std::size_t index) {
         const Drawn& text = drawn[index];
-        return text.kind == Drawn::Kind::text && !empty(text.box) && text.alpha >= covering_alpha;
+        return text.kind == Drawn::Kind::text && !empty(text.box) && text.alpha >= covering_alpha && !hidden(index);
+    }
+
+    /// Whether opaque art drawn after the text, other than its plate, hides all of it: a dialog's panel over the
+    /// bunker, say. What no one sees is not judged, but a sprite of its own layer that hides it is a fault.
+    bool hidden(std::size_t index) {
+        if (!hidden_known[index]) {
+            hidden_known[index] = true;
+            const Drawn& text = drawn[index];
+            const std::optional<std::size_t> plate = plate_of(index);
+            for (std::size_t k = index + 1; k < drawn.size() && !hidden_by[index]; ++k) {
+                const Drawn& art = drawn[k];
+                const double least_alpha = art.kind == Drawn::Kind::shape ? covering_shape_alpha : covering_alpha;
+                hidden_by[index] = is_art(art) && !art.light && art.alpha >= least_alpha && k != plate && resting[k] &&
+                                   hides(art, text.box);
+            }
+        }
+        return hidden_by[index];
     }
 
     void judge_text(std::size_t index) {
@@ -235,6 +253,7 @@ private:
             found.push_back(string_append("a text sticks out of ", drawn[*plate].name, ": ", quoted(text.name)));
         }
         judge_covers(index, plate);
+        if (hidden(index)) return;
         if (!within(text.reach, display)) found.push_back("a text leaves the display: " + quoted(text.name));
         if (text.box.left < rules.column_left - tolerance || text.box.right() > rules.column_right + tolerance) {
             found.push_back("a text leaves the play column: " + quoted(text.name));
@@ -397,6 +416,8 @@ private:
     LayoutRules rules;
     std::vector<int> stratum;
     std::vector<bool> opens; ///< Whether the item is a veil that opens a stratum.
+    std::vector<bool> hidden_known;
+    std::vector<bool> hidden_by; ///< Whether art drawn after it hides the text, once known.
     std::vector<std::string> found;
 };
 
