@@ -30,6 +30,8 @@ from pathlib import Path
 import window_game
 from window_game import xdotool
 
+TOWER_WAIT = 120  # seconds; the aliens come within the towers' reach about 26 s into the battle, later when held off
+
 SILENT = -90.0  # dBFS of the peak: not a sample above the last bits
 MUSIC_LEVEL = (-34.0, -14.0)  # dBFS of RMS: music neither lost nor too loud
 STEADY = 6.0  # dB that a second of music may stray from the median second of its phase
@@ -149,7 +151,7 @@ def play(game):
             game.tap(entity="FightButton", order=left_to_right, nth=button)
             pause(0.2)
     hold("battle", 2, "music_fight", music_alone=True)
-    game.wait_for("starts tower_shot", fight)
+    game.wait_for("starts tower_shot", fight, TOWER_WAIT)
     game.wait_for("starts die_", fight)
     pause(1)
     hold("battle with deaths and towers", 1.5, "music_fight", music_alone=True)
