@@ -18,6 +18,9 @@ public:
     /// True after "quit".
     bool finished() const { return has_quit; }
 
+    /// Every command, one a line with what it does, as `drive --help` lists them.
+    static const char* const commands;
+
 private:
     void act(const std::string& command, CommandWords& words);
     void play(const std::string& command, CommandWords& words);
