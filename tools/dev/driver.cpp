@@ -47,8 +47,7 @@ const char* const Driver::commands =
   file NAME              a save file, decoded
   shot PATH              a PNG of the display
   state                  the screen, popup, tutorial, display, saves, texts and visible entities
-  wait FIELD VALUE [S]   runs frames until the state's screen, view, popup, tutorial or tutorial_step
-                         has the value, at most S seconds (10), and answers with the state
+  wait FIELD VALUE [S]   runs frames, at most S seconds (10), until screen, popup, ... has the value
   layout                 the texts and sprites of the last frame, in drawing order, with their boxes
   quit                   ends the game as closing the window does; so does the end of input)";
 
