@@ -33,7 +33,8 @@ protected:
 TEST_F(DriverTest, BadCommandsAreRefusedAndRunNoFrame) {
     for (const char* line :
          {"", "dance", "frames", "frames -1", "frames 2x", "frames 1 2", "tap 1", "tap nan 0", "key \xff",
-          "set nowhere key 1", "set user coins 1", "layout 1", "file ../x", "shot /no/such/folder.png"}) {
+          "set nowhere key 1", "set user coins 1", "layout 1", "file ../x", "shot /no/such/folder.png", "wait screen",
+          "wait coins 5", "wait popup 1 -1", "wait popup 1 2 3"}) {
         EXPECT_TRUE(ask(line).contains("error")) << line;
     }
     EXPECT_EQ(world().frame_number(), 0);
@@ -98,6 +99,19 @@ TEST_F(DriverTest, TheLayoutIsWhatTheDisplayShowsOfTheLastFrame) {
     EXPECT_LT(box[1].get<double>(), 400);
     EXPECT_EQ(box[1].get<double>() + box[3].get<double>(), 404);
     for (const Json& drawn : layout["texts"]) EXPECT_NE(drawn["text"], "Cut away");
+}
+
+TEST_F(DriverTest, AWaitRunsFramesUntilTheStateHoldsOrItsTimeIsOver) {
+    const Json reached = ask("wait screen welcome 20");
+    EXPECT_EQ(reached["screen"], "welcome");
+    EXPECT_GT(world().frame_number(), 0);
+    EXPECT_EQ(reached["display"], Json::parse("[960, 1280]"));
+
+    const std::uint64_t start = world().frame_number();
+    EXPECT_EQ(ask("wait popup 1 0.5")["error"], "popup is 0, not 1, after 0.5 s");
+    EXPECT_EQ(world().frame_number() - start, 30);
+    EXPECT_EQ(ask("wait screen welcome")["screen"], "welcome");
+    EXPECT_EQ(world().frame_number() - start, 30);
 }
 
 TEST_F(DriverTest, AShotShowsTheGame) {

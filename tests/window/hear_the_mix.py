@@ -1,15 +1,15 @@
 #!/usr/bin/env python3
 """Plays a staged game in the real window with SDL's disk audio driver, then measures what the mixer sent out.
 
-Usage: xvfb-run -a tests/window/hear_the_mix.py FOLDER_OF_THE_PROGRAMS [FOLDER_TO_KEEP_THE_RECORDING_IN]
+Usage: tests/window/hear_the_mix.py FOLDER_OF_THE_PROGRAMS [FOLDER_TO_KEEP_THE_RECORDING_IN]
        tests/window/hear_the_mix.py FOLDER_OF_THE_PROGRAMS KEPT_FOLDER --again    (measures a kept recording anew)
 
 The welcome screen, the bunker, a button, a harvest, the settings' two switches, a battle with towers, deaths, a pause
 and a victory, and a minimised window. The game's debug log names every sound that the mixer starts and stops, and
 the recording grows with the wall clock, so a line's place in the recording is the recording's size when the line
-arrives; the script waits for lines, not for guessed seconds. Each effect is found in the recording by its own
-waveform, decoded by the same SDL_mixer, which tells how loud it came out and whether it was cut off or doubled.
-Prints the levels as a table and fails on a fault in the mix.
+arrives; the script waits for lines, not for guessed seconds, and taps what the game says it shows. Each effect is
+found in the recording by its own waveform, decoded by the same SDL_mixer, which tells how loud it came out and whether
+it was cut off or doubled. Prints the levels as a table and fails on a fault in the mix.
 """
 
 import ctypes
@@ -21,15 +21,16 @@ import re
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 from array import array
 from dataclasses import dataclass
 from itertools import accumulate
 from pathlib import Path
 
-PIXELS_PER_UNIT = 800 / 1280
-WAIT = 30  # seconds for any one sign from the game; a quick machine needs well under one
+import window_game
+from window_game import xdotool
+
+TOWER_WAIT = 120  # seconds; the aliens come within the towers' reach about 26 s into the battle, later when held off
 
 SILENT = -90.0  # dBFS of the peak: not a sample above the last bits
 MUSIC_LEVEL = (-34.0, -14.0)  # dBFS of RMS: music neither lost nor too loud
@@ -64,18 +65,13 @@ class Phase:
     music_alone: bool = False  # no effect but the battle's own: the music's level must be steady
 
 
-class Game:
-    """The running game: its debug log, each line with the recording's size at its arrival, and the window's input."""
+class Game(window_game.Game):
+    """The running game, each line of its log stamped with the recording's size at its arrival."""
 
     def __init__(self, programs, folder):
         self.recording = folder / "mix.raw"
-        self.lines, self.lock, self.window = [], threading.Condition(), None
-        environment = {**os.environ, "SDL_VIDEODRIVER": "x11", "SDL_AUDIODRIVER": "disk",
-                       "SDL_DISKAUDIOFILE": str(self.recording)}
-        command = [programs / "deep-garrison", "--verbose", "--debug-keys", "--lang", "en", "--save-dir",
-                   folder / "saves"]
-        self.process = subprocess.Popen(command, stderr=subprocess.PIPE, text=True, env=environment)
-        threading.Thread(target=self.read_log, daemon=True).start()
+        super().__init__(programs, "--debug-keys", "--save-dir", folder / "saves", stamp=self.size,
+                         env={"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": str(self.recording)})
 
     def size(self):
         try:
@@ -83,52 +79,13 @@ class Game:
         except FileNotFoundError:
             return 0
 
-    def read_log(self):
-        for text in self.process.stderr:
-            line = Line(text.rstrip("\n"), self.size())
-            with self.lock:
-                self.lines.append(line)
-                self.lock.notify_all()
 
-    def count(self):
-        with self.lock:
-            return len(self.lines)
+def right_half(box):
+    return box[0] > 480
 
-    def wait_for(self, pattern, after=0):
-        """The index of the first line from `after` on that matches."""
-        found = re.compile(pattern)
-        deadline = time.monotonic() + WAIT
-        with self.lock:
-            while time.monotonic() < deadline and self.process.poll() is None:
-                for index in range(after, len(self.lines)):
-                    if found.search(self.lines[index].text):
-                        return index
-                self.lock.wait(0.1)
-            tail = "\n".join(line.text for line in self.lines[-30:])
-        sys.exit(f"{tail}\nThe game did not say /{pattern}/ (exit code {self.process.poll()})")
 
-    def xdotool(self, *words):
-        return subprocess.run(["xdotool", *map(str, words)], capture_output=True, text=True, timeout=60).stdout.split()
-
-    def find_window(self):
-        deadline = time.monotonic() + WAIT
-        while not self.window and time.monotonic() < deadline:
-            found = self.xdotool("search", "--onlyvisible", "--name", "Deep Garrison")
-            self.window = found[0] if found else time.sleep(0.2)
-        if not self.window:
-            sys.exit("The window did not show")
-
-    def tap(self, x, y, then=None):
-        """Taps a point in logical units; with `then`, waits for the line that it should cause and returns it."""
-        after = self.count()
-        point = [round(units * PIXELS_PER_UNIT) for units in (x, y)]
-        self.xdotool("mousemove", "--window", self.window, *point, "mousedown", 1, "sleep", 0.05, "mouseup", 1)
-        return self.wait_for(then, after) if then else None
-
-    def act(self, *xdotool_words, then):
-        after = self.count()
-        self.xdotool(*xdotool_words)
-        return self.wait_for(then, after)
+def left_to_right(box):
+    return box[0]
 
 
 def play(game):
@@ -143,72 +100,80 @@ def play(game):
     def pause(seconds=0.4):
         time.sleep(seconds)
 
-    game.wait_for("FINISHED LOADING")
-    game.find_window()
+    game.loaded()
     pause()
     hold("welcome screen", 0.8, None)
 
-    game.tap(480, 1046, then="starts music_bunker")
+    game.tap(text="Tap to start", then="starts music_bunker")
     pause()
     hold("bunker", 2, "music_bunker", music_alone=True)
-    heard.append(game.tap(794, 147, then="starts button"))  # the floor list
+    heard.append(game.tap(entity="BunkerUiNavigation", then="starts button").index)  # the floor list
     pause()
-    game.tap(794, 147, then="starts button")
+    game.tap(entity="BunkerUiNavigation", then="starts button")
     pause()
-    heard.append(game.tap(779, 977, then="starts rent"))
+    heard.append(game.tap(entity="BtnLevelRent", then="starts rent").index)
     pause(0.8)
-    heard.append(game.tap(779, 1253, then="starts harvest"))
+    heard.append(game.tap(entity="BtnBunkerHarvest", then="starts harvest").index)
     hold("bunker, a button, rent and a harvest", 1, "music_bunker")
 
-    game.tap(500, 250, then="starts screen_open")  # the command post leads to the map
+    game.tap(entity="BunkerCommand", then="starts screen_open")  # the command post leads to the map
     pause()
-    game.tap(247, 1192, then="starts button")  # settings
+    game.tap(text="Settings", then="starts button")
     pause(0.6)
-    game.tap(333, 605, then="stops channel")  # music off
-    game.tap(626, 605)  # sound off
+    switches = {"entity": "BtnSettingBig", "order": left_to_right}
+    game.tap(**switches, nth=0, then="stops channel")  # music off
+    game.tap(**switches, nth=1)  # sound off
     pause(0.5)
     hold("music and sound switched off", 1, None)
-    game.tap(333, 605, then="starts music_bunker")
-    game.tap(626, 605)
+    game.tap(**switches, nth=0, then="starts music_bunker")
+    game.tap(**switches, nth=1)
     pause(0.3)
-    heard.append(game.tap(757, 288, then="starts button"))  # closes the settings
+    heard.append(game.tap(entity="BtnCloseSettings", then="starts button").index)
     pause(0.6)
 
-    game.tap(320, 633, then="starts screen_open")  # El Paso
+    game.tap(entity="MapPoint", order=left_to_right, then="starts screen_open")  # El Paso, the westmost
     pause(0.3)
-    for tab in (210, 390):  # light tanks and helicopters, which are quick
-        game.tap(tab, 448)
+    tabs = {"entity": "MissionUnitTab", "order": left_to_right}
+    plus = {"entity": "BtnMissionStep", "where": right_half, "order": lambda box: box[1]}
+    for tab in (0, 1):  # light tanks and helicopters, which are quick: one of each a wave, so that aliens get through
+        game.tap(**tabs, nth=tab)
         pause(0.2)
-        for _ in range(3):
-            game.tap(702, 667)
-    game.tap(750, 448)  # the towers' rockets
+        for _ in range(2):
+            game.tap(**plus)
+    game.tap(**tabs, nth=3)  # the towers' rockets
     pause(0.2)
-    for y in (667, 875, 1083):
-        game.tap(702, y)
-    fight = game.tap(480, 1214, then="starts music_fight")
+    for row in range(3):
+        game.tap(**plus, nth=row)
+    fight = game.tap(entity="BtnMission", then="starts music_fight").index
     pause(0.3)
     for _ in range(3):
-        for button in (194, 334):
-            game.tap(button, 1218)
+        for button in (0, 1):
+            game.tap(entity="FightButton", order=left_to_right, nth=button)
             pause(0.2)
     hold("battle", 2, "music_fight", music_alone=True)
-    game.wait_for("starts tower_shot", fight)
+    game.wait_for("starts tower_shot", fight, TOWER_WAIT)
     game.wait_for("starts die_", fight)
     pause(1)
     hold("battle with deaths and towers", 1.5, "music_fight", music_alone=True)
 
-    game.tap(789, 54, then="paused")
+    game.tap(entity="BtnPause", then="paused")
     pause(0.2)
     hold("battle paused", 1, None)
-    game.tap(578, 688, then="resumed")
+    game.tap(entity="FightUiButtonPause", order=left_to_right, nth=1, then="resumed")
     pause(0.3)
 
-    heard.append(game.act("key", "--window", game.window, "space", then="starts battle_won"))  # a won battle
+    after = game.mark()
+    game.key("space")  # a won battle
+    heard.append(game.wait_for("starts battle_won", after).index)
     hold("victory", 4.4, "music_bunker")  # battle_won lasts 4.2 s
-    game.act("windowunmap", game.window, then="suspended")  # Xvfb has no window manager to minimise it
+    after = game.mark()
+    xdotool("windowunmap", game.window())  # Xvfb has no window manager to minimise it
+    game.wait_for("suspended", after)
     pause(0.2)
     hold("window minimised", 1, None)
-    game.act("windowmap", game.window, then="woken")
+    after = game.mark()
+    xdotool("windowmap", game.window())
+    game.wait_for("woken", after)
     pause(0.3)
     hold("window back", 1.5, "music_bunker", music_alone=True)
     return phases, heard
@@ -551,10 +516,9 @@ def main(programs, folder):
     try:
         phases, heard = play(game)
     finally:
-        game.process.terminate()
-        game.process.wait(timeout=60)
+        game.quit()
     with (folder / "log.tsv").open("w") as kept:
-        kept.writelines(f"{line.at}\t{line.text}\n" for line in game.lines)
+        kept.writelines(f"{line.stamp}\t{line.text}\n" for line in game.lines)
     (folder / "phases.json").write_text(json.dumps({"phases": [vars(phase) for phase in phases], "heard": heard}))
     return report(programs, folder)
 

@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """Plays the whole tutorial with real clicks in the real window, then checks the save.
 
-Usage: xvfb-run -a tests/window/play_tutorial.py FOLDER_OF_THE_PROGRAMS
+Usage: tests/window/play_tutorial.py FOLDER_OF_THE_PROGRAMS
 
-It follows the game's debug log, which tells what the hand asks for, so a slow machine only takes longer.
+It follows the game's debug log, which tells what the hand asks for, and touches there once the game has asked the
+same twice in a row, so that nothing it points at still moves; so a slow machine only takes longer.
 """
 
 import json
-import os
 import re
 import subprocess
 import sys
@@ -15,52 +15,59 @@ import tempfile
 import time
 from pathlib import Path
 
+from window_game import Game, inside
+
 TIME_LIMIT = 600  # seconds; a quick machine needs about 100
-PIXELS_PER_UNIT = 800 / 1280
-START_SIGN = (480, 1046)
 DEPLOY_STEP, BATTLE_STEP, LAST_STEP = 20, 21, 22
-REQUEST = re.compile(r"tutorial: step (\d+) asks (\d+) (\d+) to (\d+) (\d+)")
+ASKS = r"tutorial: step (\d+) asks (\d+) (\d+) to (\d+) (\d+)"
 STEP = re.compile(r"tutorial_step = (\d+)")
+NEWS = rf"{ASKS}|tutorial_step = {BATTLE_STEP} |tutorial: finished"
+MOVED_ON = 3  # seconds for the tutorial to leave a step that was touched as it asked
 
 
-def xdotool(*words):
-    return subprocess.run(["xdotool", *map(str, words)], capture_output=True, text=True, timeout=60).stdout.split()
-
-
-def touch(window, start, end):
-    """A click, or a drag when the two points differ."""
-
-    def move(share):
-        point = (a + (b - a) * share for a, b in zip(start, end))
-        return "mousemove", "--window", window, *(round(units * PIXELS_PER_UNIT) for units in point)
-
-    stroke = [word for n in range(1, 6) for word in ("sleep", 0.03, *move(n / 5))] if start != end else []
-    xdotool(*move(0), "mousedown", 1, *stroke, "mouseup", 1)
-
-
-def play(game, log):
-    """Returns the steps that the game went through."""
+def play(game):
+    """Follows the hand to the tutorial's end."""
     deadline = time.monotonic() + TIME_LIMIT
-    steps, windows, deploy_button, unfinished_line = [], [], None, ""
-    while time.monotonic() < deadline and game.poll() is None:
-        time.sleep(0.25)
-        news, _, unfinished_line = (unfinished_line + log.read()).rpartition("\n")
-        steps += map(int, STEP.findall(news))
-        if "tutorial: finished" in news:
-            return steps
-        windows = windows or xdotool("search", "--onlyvisible", "--name", "Deep Garrison")
-        requests = [list(map(int, found)) for found in REQUEST.findall(news)]
-        if windows and not steps:
-            touch(windows[0], START_SIGN, START_SIGN)
-        elif windows and steps[-1] == BATTLE_STEP:
-            touch(windows[0], deploy_button, deploy_button)
-        elif windows and requests and requests[-1][0] == steps[-1]:
-            step, *points = requests[-1]
-            if step == DEPLOY_STEP:
-                deploy_button = points[:2]
-            touch(windows[0], points[:2], points[2:])
-    log.seek(0)
-    sys.exit(f"{log.read()[-2000:]}\nThe tutorial did not end (exit code {game.poll()}). Steps: {steps}")
+    game.loaded()
+    game.tap(text="Tap to start", then=STEP.pattern)
+    asked, deploy_button = None, None
+    while time.monotonic() < deadline:
+        news = game.wait_for(NEWS, limit=deadline - time.monotonic())
+        if news.text.endswith("tutorial: finished"):
+            return
+        if STEP.search(news.text):
+            fight(game, deploy_button)
+            continue
+        request = [int(number) for number in re.search(ASKS, news.text).groups()]
+        if request != asked:
+            asked = request
+            continue
+        step, *points = request
+        if game.state()["tutorial_step"] != step:
+            continue  # the line was written before the step moved on
+        if step == DEPLOY_STEP:
+            deploy_button = points[:2]
+        game.drag(points[:2], points[2:]) if points[:2] != points[2:] else game.click(points[:2])
+        moved_on(game, step)
+        asked = None
+    game.fail("The tutorial did not end")
+
+
+def moved_on(game, step):
+    """Waits until the tutorial has left the step, or ended. A touch that the game missed is asked for again."""
+    deadline = time.monotonic() + MOVED_ON
+    while time.monotonic() < deadline:
+        state = game.state()
+        if state["tutorial_step"] != step or not state["tutorial"]:
+            return
+        time.sleep(0.05)
+
+
+def fight(game, deploy_button):
+    """The tutorial's battle: sends tanks from the button that the hand showed before until the battle is won."""
+    while game.tap(entity="FightButton", where=lambda box: inside(deploy_button, box),
+                   unless=lambda state: state["tutorial_step"] != BATTLE_STEP):
+        pass
 
 
 def saved(programs, saves, name):
@@ -69,23 +76,17 @@ def saved(programs, saves, name):
 
 
 def main(programs, folder):
-    saves, log_file = folder / "saves", folder / "log"
-    with log_file.open("w") as output, log_file.open() as log:
-        game = subprocess.Popen(
-            [programs / "deep-garrison", "--verbose", "--lang", "en", "--save-dir", saves],
-            stderr=output,
-            env={**os.environ, "SDL_VIDEODRIVER": "x11", "SDL_AUDIODRIVER": "dummy"},
-        )
-        try:
-            steps = play(game, log)
-            game.terminate()
-            game.wait(timeout=60)
-        finally:
-            game.kill()
+    saves = folder / "saves"
+    game = Game(programs, "--save-dir", saves)
+    try:
+        play(game)
+    finally:
+        game.quit()
+    steps = [int(step) for line in game.lines for step in STEP.findall(line.text)]
 
     user = saved(programs, saves, "user.dat")
     found = {
-        "exit code": (game.returncode, 0),
+        "exit code": (game.process.returncode, 0),
         # On a very slow machine the tank is finished before it can be hurried in step 12.
         "steps": (sorted({*steps, 12}), list(range(1, LAST_STEP + 1))),
         "tutorial played": (user["tutorial_played"], 1),
@@ -100,4 +101,4 @@ def main(programs, folder):
 
 if __name__ == "__main__":
     with tempfile.TemporaryDirectory() as scratch:
-        main(Path(sys.argv[1]), Path(scratch))
+        main(Path(sys.argv[1]).resolve(), Path(scratch))

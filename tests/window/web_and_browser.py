@@ -2,22 +2,21 @@
 """Shows the house ad in the real window, fetched from servers of its own over http and https, and follows the links
 of the welcome screen, the rating prompt and the advert into a stand-in browser.
 
-Usage: xvfb-run -a tests/window/web_and_browser.py FOLDER_OF_THE_PROGRAMS
+Usage: tests/window/web_and_browser.py FOLDER_OF_THE_PROGRAMS
 
 Each case starts the workshop's real window, on the house-ad screen for the adverts, with the addresses pointing at a
 server on 127.0.0.1 that this script runs. The certificates come from an authority made here for the run, which only
-the game under test is told to trust. A stand-in for xdg-open on the PATH writes down what each tap hands it. The
-script checks the window's pixels, the one log line that says what the advert shows and why, the links, and that the
-game quits at once.
+the game under test is told to trust. A stand-in for xdg-open on the PATH writes down what each tap hands it. Every
+tap finds its button in what the game says it shows. The script checks the window's pixels, the one log line that
+says what the advert shows and why, the links, and that the game quits at once.
 """
 
 import ctypes
 import http.server
 import json
 import os
-import queue
+import re
 import shutil
-import signal
 import ssl
 import struct
 import subprocess
@@ -28,6 +27,8 @@ import time
 import zlib
 from pathlib import Path
 
+from window_game import Game, xdotool
+
 PATIENCE = 1.0  # seconds that the game waits for an advert
 LATE = 0.5  # more than that, allowed for a loaded machine's frames; a request's own time-out is ten seconds
 QUIT_LIMIT = 0.7  # seconds from SIGTERM to the end: 0.52 at worst, 0.92 if closing waits out a transfer
@@ -37,11 +38,8 @@ ADVERT_COLOUR = (255, 0, 255)
 CRAFTED_QUERY = "/landing?q=a b&n='1' \"2\";$(touch pwned)`touch pwned`|x #top"
 OWN_PAGE = "https://www.example.com/en/apps"
 SHOWING = "house ad: showing "
-PIXELS_PER_UNIT = 800 / 1280
-START_SIGN = (480, 1046)
-WELCOME_LINKS = [((240, 1233), "imprint"), ((480, 1233), "terms"), ((720, 1233), "mprivacy")]
-RATING_YES = (427, 974)  # once the prompt has walked in
-RATING_YES_PLATE = (357, 974)  # green, left of the caption
+WELCOME_LINKS = [("Imprint", "imprint"), ("Terms", "terms"), ("Privacy", "mprivacy")]  # caption, page
+RATING_YES = "Gladly"
 
 
 def png(width, height, colour):
@@ -150,8 +148,8 @@ class Case:
         self.name, self.site, self.shown, self.reason, self.link = name, site, shown, reason, link
 
 
-def window_pixel(window, point=None):
-    """The colour at a point in logical units, by default the middle of the window, read back from the X server."""
+def window_pixel(window):
+    """The colour at the middle of the window, read back from the X server."""
     xlib = ctypes.cdll.LoadLibrary("libX11.so.6")
     xlib.XOpenDisplay.restype = ctypes.c_void_p
     xlib.XGetImage.restype = ctypes.c_void_p
@@ -161,7 +159,7 @@ def window_pixel(window, point=None):
     xlib.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
     xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
     width, height = (int(word) for word in xdotool("getwindowgeometry", "--shell", window)[3:5])
-    left, top = (round(units * PIXELS_PER_UNIT) for units in point) if point else (width // 2, height // 2)
+    left, top = width // 2, height // 2
     display = xlib.XOpenDisplay(None)
     z_pixmap, all_planes = 2, ctypes.c_ulong(-1).value
     image = xlib.XGetImage(display, int(window), left, top, 1, 1, all_planes, z_pixmap)
@@ -170,69 +168,14 @@ def window_pixel(window, point=None):
     return pixel >> 16 & 255, pixel >> 8 & 255, pixel & 255
 
 
-def is_green(colour):
-    red, green, blue = colour
-    return green > red + 60 and green > blue + 60
+def start(programs, data, opener_folder, *options, window_options=()):
+    """The workshop's window on the game's data, with the stand-in opener first on the PATH."""
+    return Game(programs, "--data-dir", data, *options, window_options=window_options,
+                env={"PATH": f"{opener_folder}:{os.environ['PATH']}"}, cwd=opener_folder)
 
 
-def xdotool(*words):
-    found = subprocess.run(["xdotool", *map(str, words)], capture_output=True, text=True, timeout=60).stdout.split()
-    return [word.partition("=")[2] or word for word in found]
-
-
-class Game:
-    """The workshop's window, with its log read line by line as it comes."""
-
-    def __init__(self, programs, data, opener_folder, *words):
-        command = [programs / "garrison-dev", "--verbose", "--lang", "en", "--data-dir", data, *words]
-        environment = {**os.environ, "PATH": f"{opener_folder}:{os.environ['PATH']}",
-                       "SDL_VIDEODRIVER": "x11", "SDL_AUDIODRIVER": "dummy"}
-        self.process = subprocess.Popen(command, stderr=subprocess.PIPE, text=True, env=environment,
-                                        cwd=opener_folder)
-        self.lines = queue.Queue()
-        self.log = []
-        threading.Thread(target=self.read, daemon=True).start()
-
-    def read(self):
-        for line in self.process.stderr:
-            self.lines.put((time.monotonic(), line.rstrip("\n")))
-
-    def wait_for(self, start, limit):
-        """The time of the first line that begins so, and the line."""
-        deadline = time.monotonic() + limit
-        while time.monotonic() < deadline:
-            try:
-                moment, line = self.lines.get(timeout=0.05)
-            except queue.Empty:
-                continue
-            self.log.append(line)
-            if line.startswith(start):
-                return moment, line
-        raise RuntimeError(f"no line that begins {start!r} within {limit} s; the log ends:\n" +
-                           "\n".join(self.log[-15:]))
-
-    def quit(self):
-        """Seconds from SIGTERM to the end of the process."""
-        start = time.monotonic()
-        self.process.send_signal(signal.SIGTERM)
-        try:
-            self.process.wait(timeout=30)
-        finally:
-            self.process.kill()
-        return time.monotonic() - start
-
-    def click(self, window, point):
-        """At a point in logical units."""
-        xdotool("mousemove", "--window", window, *(round(units * PIXELS_PER_UNIT) for units in point), "click", 1)
-
-    def window(self):
-        deadline = time.monotonic() + 30
-        while time.monotonic() < deadline:
-            found = xdotool("search", "--onlyvisible", "--name", "Deep Garrison")
-            if found:
-                return found[0]
-            time.sleep(0.1)
-        raise RuntimeError("the window did not show")
+def line_beginning(start):
+    return "^" + re.escape(start)
 
 
 def set_up(folder, opener_calls, **settings):
@@ -255,26 +198,23 @@ def wait_for_calls(opener_calls, count, limit=10):
 def play(case, programs, folder, opener_calls):
     data = set_up(folder, opener_calls, house_ad_endpoint=case.site.address, house_ad_game=case.name,
                   maker_site="https://www.example.com")
-    game = Game(programs, data, opener_calls.parent, "window", "--transition", "ads", "--trust", folder / "ca.pem")
+    game = start(programs, data, opener_calls.parent,
+                 window_options=["--transition", "ads", "--trust", folder / "ca.pem"])
     try:
-        asked, _ = game.wait_for("house ad: asking ", START_LIMIT)
-        decided, told = game.wait_for(SHOWING, PATIENCE + LATE + 5)
+        asked = game.wait_for(line_beginning("house ad: asking "), limit=START_LIMIT).moment
+        showing = game.wait_for(line_beginning(SHOWING), limit=PATIENCE + LATE + 5)
+        decided, told = showing.moment, showing.text
         window = game.window()
         # The window shows what the log told within a few frames; a loaded machine may take longer.
         colour, deadline = window_pixel(window), time.monotonic() + 3
         while (colour == ADVERT_COLOUR) != (case.shown == "advert") and time.monotonic() < deadline:
             time.sleep(0.1)
             colour = window_pixel(window)
-        width, height = (int(word) for word in xdotool("getwindowgeometry", "--shell", window)[3:5])
-        xdotool("mousemove", "--window", window, width // 2, height // 2, "click", 1)
+        game.tap(entity="HouseAdPicture")
         wait_for_calls(opener_calls, 1)
     finally:
         quit_seconds = game.quit()
-    try:
-        game.wait_for("no such line", 0.2)
-    except RuntimeError:
-        pass
-    told_lines = [line for line in game.log if line.startswith(SHOWING)]
+    told_lines = [line.text for line in game.lines if line.text.startswith(SHOWING)]
 
     faults = []
     if case.shown == "advert":
@@ -307,21 +247,17 @@ def follow_links(programs, folder, opener_calls, review_page, handed_over):
     Returns what the opener was given, whether the rating was kept, and the seconds it took to quit."""
     data = set_up(folder, opener_calls, review_url_other=review_page, legal_domain="example.com")
     saves = Path(tempfile.mkdtemp(dir=folder))
-    game = Game(programs, data, opener_calls.parent, "--debug-keys", "--save-dir", saves, "window")
+    game = start(programs, data, opener_calls.parent, "--debug-keys", "--save-dir", saves)
     try:
-        game.wait_for("FINISHED LOADING", START_LIMIT)
-        window = game.window()
-        for point, _ in WELCOME_LINKS:
-            game.click(window, point)
+        game.loaded()
+        for caption, _ in WELCOME_LINKS:
+            game.tap(text=caption)
         wait_for_calls(opener_calls, len(WELCOME_LINKS))
-        game.click(window, START_SIGN)
-        game.wait_for("tutorial_step = 1", START_LIMIT)
-        xdotool("key", "--window", window, "Up")
+        game.tap(text="Tap to start")
+        game.wait_for("tutorial_step = 1", limit=START_LIMIT)
+        game.key("Up")
         # The prompt walks in and its bubble grows; its buttons answer where they are once it stands.
-        deadline = time.monotonic() + 20
-        while not is_green(window_pixel(window, RATING_YES_PLATE)) and time.monotonic() < deadline:
-            time.sleep(0.1)
-        game.click(window, RATING_YES)
+        game.tap(text=RATING_YES)
         wait_for_calls(opener_calls, len(WELCOME_LINKS) + handed_over, 10 if handed_over else 0.5)
     finally:
         quit_seconds = game.quit()

@@ -31,6 +31,7 @@ struct TourOptions {
 struct WindowCommand {
     std::string transition; ///< Taken once the game has loaded.
     std::string trust;      ///< A file of certificate authorities for the web, in place of the system's.
+    bool ask = false;       ///< Answers the questions of `drive` on stdin.
 };
 
 struct MonkeyOptions {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dev/questions.h"
+
 #include <string>
 
 namespace garrison {
@@ -20,12 +22,13 @@ public:
     static const char* const commands;
 
 private:
-    class Words;
-
-    void act(const std::string& command, Words& words);
-    void play(const std::string& command, Words& words);
+    void act(const std::string& command, CommandWords& words);
+    void play(const std::string& command, CommandWords& words);
+    /// Runs frames until the wait is over.
+    Questions::Json wait(const Awaited& awaited);
 
     HeadlessGame& player;
+    Questions questions;
     bool has_quit = false;
 };
 

@@ -3,6 +3,7 @@
 #include "app/clip_art.h"
 #include "app/make_game.h"
 #include "art/atlas.h"
+#include "dev/questions.h"
 #include "platform/render/atlas_page.h"
 #include "platform/render/rasteriser.h"
 #include "platform/system.h"
@@ -80,19 +81,9 @@ const DrawList& HeadlessGame::draw() {
     return picture;
 }
 
-std::vector<std::string> HeadlessGame::texts() {
-    picture.record_texts = true;
-    draw();
-    picture.record_texts = false;
-    return picture.texts;
-}
+std::vector<std::string> HeadlessGame::texts() { return drawn_texts(*running, picture); }
 
-const std::vector<Drawn>& HeadlessGame::layout() {
-    picture.record_layout = true;
-    draw();
-    picture.record_layout = false;
-    return picture.layout;
-}
+const std::vector<Drawn>& HeadlessGame::layout() { return drawn_layout(*running, picture); }
 
 void HeadlessGame::shot(const std::string& path) {
     if (atlas.empty()) atlas = load_game_atlas();

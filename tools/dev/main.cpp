@@ -33,6 +33,9 @@ int main(int argc, char** argv) {
     window_command->add_option("--trust", window.trust, "Trusts the certificate authorities in this file alone")
         ->type_name("PEM")
         ->check(CLI::ExistingFile);
+    window_command->add_flag(
+        "--ask", window.ask,
+        "Answers the questions state, layout, file and wait on stdin as drive does, between frames");
 
     CampaignOptions campaign;
     CLI::App* campaign_command = add_command(

@@ -64,14 +64,14 @@ Platform WindowedPlatform::platform() {
     return {device, atlas_pages, all.clock, all.log, all.data, all.saves, all.audio, all.web, all.ads};
 }
 
-void WindowedPlatform::run(Runtime& runtime) {
+void WindowedPlatform::run(Runtime& runtime, const std::function<void()>& between_frames) {
     FramePacer pacer;
     DrawList picture;
     auto last_time = std::chrono::steady_clock::now();
     while (should_run(runtime)) {
         services->window.read_events(runtime.input);
         if (services->window.minimised()) {
-            rest_while_minimised(runtime);
+            rest_while_minimised(runtime, between_frames);
             last_time = std::chrono::steady_clock::now();
             continue;
         }
@@ -86,6 +86,7 @@ void WindowedPlatform::run(Runtime& runtime) {
             runtime.run_frame();
             services->audio.end_frame();
         }
+        if (between_frames) between_frames();
         runtime.draw(picture);
         services->renderer.present(picture);
     }
@@ -96,11 +97,13 @@ bool WindowedPlatform::should_run(const Runtime& runtime) const {
     return !runtime.ended() && !services->window.closed() && !quit_signalled();
 }
 
-void WindowedPlatform::rest_while_minimised(Runtime& runtime) {
+void WindowedPlatform::rest_while_minimised(Runtime& runtime, const std::function<void()>& between_frames) {
     if (device.os != OsKind::desktop) runtime.run_system_pause();
     services->audio.suspend();
-    while (should_run(runtime) && services->window.minimised())
+    while (should_run(runtime) && services->window.minimised()) {
         services->window.read_events(runtime.input, rest_seconds);
+        if (between_frames) between_frames();
+    }
     services->audio.wake();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/stand_in_ads.h"
 
+#include <functional>
 #include <memory>
 
 namespace garrison {
@@ -31,13 +32,14 @@ public:
 
     Platform platform();
     /// Runs and shows a started game until it ends, the window is closed or a signal asks it to quit.
-    void run(Runtime& runtime);
+    /// `between_frames` runs on this thread after each turn's frames, and a few times a second while minimised.
+    void run(Runtime& runtime, const std::function<void()>& between_frames = {});
 
 private:
     struct Services; // Keeps SDL's headers out of the programs.
 
     bool should_run(const Runtime& runtime) const;
-    void rest_while_minimised(Runtime& runtime);
+    void rest_while_minimised(Runtime& runtime, const std::function<void()>& between_frames);
 
     Device device;
     int atlas_pages;
