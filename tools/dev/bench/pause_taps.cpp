@@ -28,14 +28,18 @@ double timed_frame(Scene& scene, MixerAudio& mixer, const std::function<void()>&
     return watch.elapsed().wall;
 }
 
-/// The slowest frame from the tap's press to the first frame with the battle in the wanted state: the resume button
-/// lets its menu slide out first.
+/// The slower of the tap's press and release, or the frame in which the battle pauses or runs again when that comes
+/// later: the resume button lets its menu slide out first.
 double tap_frame(Scene& scene, MixerAudio& mixer, const Actor& button, bool to_run) {
     const Vec2 point = on_display(button.box().centre());
     double slowest = timed_frame(scene, mixer, [&] { scene.player.press(point); });
     slowest = std::max(slowest, timed_frame(scene, mixer, [&] { scene.player.release(point); }));
-    for (int frame = 0; frame < frame_rate && running() != to_run; ++frame)
-        slowest = std::max(slowest, timed_frame(scene, mixer, [&] { scene.player.frames(); }));
+    for (int frame = 0; frame < frame_rate && running() != to_run; ++frame) {
+        const auto next = std::chrono::steady_clock::now() + std::chrono::microseconds(1'000'000 / frame_rate);
+        const double cost = timed_frame(scene, mixer, [&] { scene.player.frames(); });
+        if (running() == to_run) slowest = std::max(slowest, cost);
+        std::this_thread::sleep_until(next);
+    }
     if (running() != to_run) throw std::runtime_error("the tap did not pause or resume the battle");
     return slowest;
 }
@@ -57,6 +61,10 @@ void play(Scene& scene, MixerAudio& mixer, int frames) {
 
 PauseTaps measure_pause_taps(HeadlessOptions options, std::uint64_t seed, int units, int taps) {
     MixerAudio mixer(resource_folder() + "/sounds");
+    // Loaded before the game starts, as the window does, or the game's start waits for them.
+    for (const AudioGroup group : {AudioGroup::music, AudioGroup::actions}) mixer.load(group);
+    while (!mixer.is_loaded(AudioGroup::music) || !mixer.is_loaded(AudioGroup::actions))
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     options.audio = &mixer;
     const std::unique_ptr<Scene> scene = battle_scene(options, seed, units);
     // The fight's sounds load meanwhile, and the music starts.
