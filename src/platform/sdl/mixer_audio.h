@@ -70,6 +70,7 @@ private:
     /// Fades the channel out; one that is paused, and so not heard, stops at once.
     void halt_channel(int channel) override;
     bool channel_busy(int channel) const override;
+    bool channel_fading(int channel) const override { return device_open && fading[channel] && Mix_Playing(channel); }
     /// Paused as the game sees it: the mixer's thread may still be fading it out.
     bool channel_paused(int channel) const { return paused[channel]; }
     /// Pauses or resumes the channel once the output has faded out.
