@@ -38,7 +38,6 @@ constexpr std::size_t population_digits = 4;
 constexpr int blank_digit = 10;
 
 constexpr double lift_arrow_scale = 0.95;
-constexpr double pressed_shade = 0.3;
 constexpr double refused_shade = 0.5;
 
 } // namespace

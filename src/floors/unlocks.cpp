@@ -2,6 +2,7 @@
 
 #include "art/fonts.h"
 #include "art/icons.h"
+#include "engine/log.h"
 #include "engine/world.h"
 #include "floors/economy.h"
 #include "floors/floor_kind.h"
@@ -48,7 +49,11 @@ void raise_flags(BuildingIdentifier floor) {
 
 std::vector<UnlockedItem> items_get_unlocked(int level) {
     std::vector<UnlockedItem> items;
-    if (level < 1 || level >= max_player_level) return items;
+    // The table of unlocks ends below the top level.
+    if (level < 1 || level >= max_player_level) {
+        _log("item_get_unlocked: given user level isn't valid! ", level);
+        return items;
+    }
     for (const FloorPriceRow* row : tables().floor_prices.where(&FloorPriceRow::building_level_available, level)) {
         const std::string id = text_of(row->building_identifier);
         if (std::ranges::count(items, id, &UnlockedItem::id) == 0) items.push_back({UnlockCategory::build, id});

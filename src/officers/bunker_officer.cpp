@@ -4,6 +4,7 @@
 #include "art/hud.h"
 #include "engine/runtime.h"
 #include "floors/bunker_level.h"
+#include "floors/buttons/floor_button.h"
 #include "floors/depths.h"
 #include "floors/floor_stack.h"
 #include "foundation/buttons/hud_overlay.h"
@@ -20,6 +21,7 @@
 #include "officers/staff.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace garrison {
 namespace {
@@ -42,12 +44,22 @@ constexpr int squeezed_frame = frames(0.25);
 double stroll_left() { return floor_x() + wall_clearance; }
 
 constexpr double name_scale = 0.9;
+/// A label that would touch another's rises by a row; the highest one still lies on the floor's back wall.
+constexpr int label_rows = 4;
+/// Labels keep this much room between them, or a little more before one comes down again, so that none
+/// bobs up and down where two officers just about meet.
+constexpr double label_gap = padding;
+constexpr double label_settle_gap = 2 * padding;
+constexpr double label_rise_share = 0.35;
+constexpr double label_snap = 0.5;
+
+double label_height() { return font::bunker_small.size + 2 * padding; }
+double label_row() { return label_height() + 2; }
 
 /// The name label over an officer's head.
 Rect name_label(const OfficerRecord& officer, Vec2 centre) {
-    const Font& font = font::bunker_small;
-    return Rect::centred(centre, font.width(officer_find_name(officer)) * name_scale + 2 * padding,
-                         font.size + 2 * padding);
+    return Rect::centred(centre, font::bunker_small.width(officer_find_name(officer)) * name_scale + 2 * padding,
+                         label_height());
 }
 
 /// How far apart two officers must stand so that their name labels keep a gap.
@@ -154,14 +166,78 @@ void BunkerOfficer::on_end_step() {
     const BunkerLevel* floor = my_floor();
     visible = floor ? floor->visible : !is_teacher() && globals().current_view == BunkerView::floors;
     // The lift has moved since this frame began.
-    if (animation_state != State::stay_in_lift) return;
-    if (const BunkerLift* lift = transporting_lift()) y = std::max(walkway_y, lift->y + feet_y);
+    if (animation_state == State::stay_in_lift) {
+        if (const BunkerLift* lift = transporting_lift()) y = std::max(walkway_y, lift->y + feet_y);
+    }
+    keep_label_apart();
+}
+
+Vec2 BunkerOfficer::label_centre(double lift) const {
+    // Our figures' boxes end at the tops of their heads; a label centred there would hide the hat.
+    return {x, y - height() - padding - lift};
+}
+
+Rect BunkerOfficer::label_at(double lift) const {
+    // Its name is looked up in the save store, and the labels are compared many times a frame.
+    if (!label_width) label_width = name_label(*this, {}).width;
+    return Rect::centred(label_centre(lift), *label_width, label_height());
+}
+
+void BunkerOfficer::keep_label_apart() {
+    if (!visible) {
+        // Out of sight: it takes its place anew, without a glide, when it comes into view.
+        label_tier = 0;
+        label_lift = 0;
+        return;
+    }
+    // Each officer takes the lowest row where its label touches none of the others as they stand now; those whose
+    // turn came earlier in the frame have moved aside already, so two that meet never both rise.
+    const double reach = label_rows * label_row() + label_height();
+    const auto crowding = [this, reach](Rect mine, bool as_drawn) {
+        int touched = 0;
+        for (const BunkerOfficer& other : all<BunkerOfficer>()) {
+            if (&other == this || !other.visible || std::abs(other.y - y) > reach) continue;
+            if (mine.overlaps(other.label_at(as_drawn ? other.label_lift : other.label_tier * label_row()))) ++touched;
+        }
+        // The floor's buttons stand in front of the officers.
+        for (const FloorButton& button : all<FloorButton>()) {
+            if (button.visible && std::abs(button.y - y) < reach + floor_height && mine.overlaps(button.box())) {
+                ++touched;
+            }
+        }
+        return touched;
+    };
+    // Where every row is crowded, the least crowded will do.
+    int best = 0;
+    int fewest = std::numeric_limits<int>::max();
+    for (int row = 0; row < label_rows && fewest > 0; ++row) {
+        const double gap = row < label_tier ? label_settle_gap : label_gap;
+        const Rect label = label_at(row * label_row());
+        const int touched = crowding({label.left - gap, label.top, label.width + 2 * gap, label.height}, false);
+        if (touched < fewest) {
+            best = row;
+            fewest = touched;
+        }
+    }
+    label_tier = best;
+    // It glides to its row, unless its way there crosses another label, as where officers come into sight together
+    // or a label passes a row that is taken: then it jumps.
+    const double goal = label_tier * label_row();
+    if (label_lift == goal) return;
+    const Rect from = label_at(label_lift);
+    const Rect to = label_at(goal);
+    const Rect way{from.left, std::min(from.top, to.top), from.width, std::abs(from.top - to.top) + from.height};
+    if (crowding(way, true) == 0) {
+        approach(label_lift, goal, label_rise_share, label_snap);
+    } else {
+        label_lift = goal;
+    }
 }
 
 void BunkerOfficer::on_draw(Canvas& canvas) const {
     canvas.skeleton(skeleton, position(), {.scale = {left_to_right ? -1.0 : 1.0, 1}});
     if (const BunkerLevel* floor = floor_at_door()) floor->draw_door(canvas);
-    const Vec2 label{x, y - height() - padding};
+    const Vec2 label = label_centre(label_lift);
     officer_draw_name(canvas, *this, label);
     if (is_busy())
         canvas.sprite(sprite::officer_progress, label + Vec2{width() / 2 + padding, 4 * padding},

@@ -61,9 +61,18 @@ private:
     bool walk();
     const BunkerLevel* floor_at_door() const;
 
+    /// Where its name label is when raised by `lift` over its usual place above the head.
+    Vec2 label_centre(double lift) const;
+    Rect label_at(double lift) const;
+    /// Raises its label over those of others whose labels it would touch, and lowers it once there is room.
+    void keep_label_apart();
+
     double move_to_x = 0;
     bool left_to_right = false;
-    int wait = 0; ///< Frames left to idle.
+    int wait = 0;          ///< Frames left to idle.
+    int label_tier = 0;    ///< The row that its name label is raised to, from 0 over the head.
+    double label_lift = 0; ///< How far the label is drawn above its usual place, on its way to that row.
+    mutable std::optional<double> label_width; ///< Its name label's, once measured.
 };
 
 /// Calls an officer to the lift, or sends it back if it was called already. Nothing while it is busy or another is

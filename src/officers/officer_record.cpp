@@ -39,7 +39,7 @@ void load_profession(OfficerRecord& officer, const ValueMap& stored) {
     const auto occupation = read_word<OfficerOccupation>(stored, "occupation");
     const auto area = occupation ? read_area(stored, *occupation) : std::nullopt;
     if (!area) {
-        _log("officer_load: couldn't load the occupation and area of ", officer.name);
+        _log(occupation ? "officer_load: couldn't load area" : "officer_load: couldn't load occupation");
         officer.area = officer_choose_area(occupation ? *occupation : officer_choose_occupation());
         return;
     }
@@ -114,7 +114,7 @@ std::optional<OfficerRecord> officer_load(const ValueMap& stored) {
     OfficerRecord officer;
     officer.name = read_text(stored, "name");
     if (officer.name.empty()) {
-        _log("officer_load: couldn't load name");
+        _log("officer_load: couldn't load name -> abort load and destroy officer");
         return std::nullopt;
     }
     load_profession(officer, stored);
@@ -139,8 +139,11 @@ std::vector<OfficerRecord> read_officer_records() {
     const ValueMap file = platform().saves.read(officers_file).value_or(ValueMap{});
     std::vector<OfficerRecord> officers;
     for (const auto& [name, entry] : file) {
-        if (auto officer = entry.map() ? officer_load(*entry.map()) : std::nullopt)
+        if (!entry.map()) {
+            _log("officer_load: given map does not exist");
+        } else if (auto officer = officer_load(*entry.map())) {
             officers.push_back(std::move(*officer));
+        }
     }
     return officers;
 }

@@ -14,6 +14,10 @@ struct ClipArt {
     const Sprite* backdrop = nullptr;
     const Rig* marcher = nullptr; ///< Parades in each of its skins.
     std::string_view march{};     ///< Its animation for that.
+    /// Stretched across the bottom of the display, under the marchers and the progress bar.
+    const Sprite* stage = nullptr;
+    double stage_feet = 0;       ///< How far below the stage's top edge the marchers stand.
+    const Sprite* bar = nullptr; ///< The progress bar: its track, and a light fill to tint.
 };
 
 /// Stands in for a rewarded-video network. On Android it plays a short clip that the cross or the back key cancels;
@@ -41,6 +45,8 @@ private:
 
     bool cancelled_by(const Input& input);
     void finish(std::optional<VideoReward> reward);
+    /// Where the marchers walk, along the bottom of the display.
+    Rect stage_area(const Rect& view) const;
     void draw_parade(Canvas& canvas) const;
     void draw_controls(Canvas& canvas) const;
 

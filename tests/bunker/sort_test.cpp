@@ -88,8 +88,9 @@ TEST_F(SortTest, AKeptOrderTakesTheOfficersAlongAndCostsOneLicence) {
     EXPECT_THAT(level_find(2)->officers, testing::Contains("officer_7"));
 }
 
-TEST_F(SortTest, AFloorThatCannotBeReadLeavesTheOrderAlone) {
+TEST_F(SortTest, AFloorThatCannotBeReadLeavesTheOrderAloneAndSellsNoLicence) {
     save_bunker({living_floor_1, tank_floor, food_floor, ship_floor}, {officer_at(2, 5)});
+    io_set(Section::general, "sort_licenses", 0);
     ValueMap floors = saved_file("buildings.dat");
     (*floors["3"].map())["building_id"] = 77;
     machine.saves->write("buildings.dat", ValueMap(floors));
@@ -98,7 +99,7 @@ TEST_F(SortTest, AFloorThatCannotBeReadLeavesTheOrderAlone) {
 
     go_to(Screen::sort);
     run_seconds(1);
-    EXPECT_FALSE(exists<SortItem>());
+    EXPECT_FALSE(exists<SortItem>() || exists<SortLicensePopup>());
     EXPECT_TRUE(machine.log.mentions("floor 3 of the floors file cannot be read"));
     tap(the<BtnClose>());
     run_seconds(0.5);

@@ -13,6 +13,7 @@
 #include "foundation/modals/info.h"
 #include "foundation/modals/popup.h"
 #include "foundation/text/durations.h"
+#include "officers/lift.h"
 
 namespace garrison {
 namespace {
@@ -258,6 +259,22 @@ TEST_F(Jobs, AFilledPlaceLeadsToTheOfficersHomeAndBack) {
     EXPECT_EQ(&row(1).floor(), &floor);
 }
 
+TEST_F(Jobs, AFilledPlaceTapsTheHomeWhichTakesTheLiftsWaitingRiderInstead) {
+    BunkerLevel& floor = add_floor(tank_floor);
+    const BunkerOfficer& worker = add_worker(floor, 0);
+    BunkerOfficer& rider = add_officer(OfficerArea::tank, floor);
+    call_to_lift(rider);
+    run_until([&] { return rider.animation_state == OfficerAnimationState::stay_in_lift; });
+    floor.open_dialog();
+    settle();
+
+    use(place(0));
+    EXPECT_EQ(globals().current_view, BunkerView::production);
+    EXPECT_TRUE(transporting_lift()->goal_chosen());
+    run_until([&] { return rider.my_floor() == level_find(worker.living_floor); });
+    EXPECT_EQ(globals().officer_to_extend, "");
+}
+
 TEST_F(Jobs, ResearchLinesKeepTheirSlotsAndShowTheNextLevelOnceCollected) {
     io_set(Section::research, UnitName::tank_1, 4);
     const BunkerLevel& floor = open_staffed(research_floor_1);
@@ -291,6 +308,19 @@ TEST_F(Jobs, ABetterProducerWaitsUntilTheRunningOneIsCollected) {
     wait_until_ready(floor, 3);
     use(perform(3));
     EXPECT_EQ(row(3).offer.name, "cake");
+}
+
+TEST_F(Jobs, ThreeRowsFitWithTheirGapsAndLieStillUnderADrag) {
+    for (const BuildingIdentifier kind : {food_floor, espionage_floor, rocket_floor}) {
+        SCOPED_TRACE(spelling(kind));
+        open(add_floor(kind));
+        const double top = row(1).box().top;
+        EXPECT_LE(row(3).box().bottom(), screen_height + 1) << "a rocket row's last divider may end a unit below";
+        drag({400, 1100}, {400, 400});
+        run_seconds(1);
+        EXPECT_EQ(row(1).box().top, top);
+        close();
+    }
 }
 
 TEST_F(Jobs, ARefreshKeepsTheScrollAndAnArrowStartsAtTheTopOfTheNextFloor) {

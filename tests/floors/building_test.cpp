@@ -86,6 +86,9 @@ TEST_F(Building, NewKindsAreMarkedFromTheLastLevelShownUntilSeen) {
     bunker_unlock_delete(weapen_floor);
     EXPECT_EQ(bunker_unlock_count(FloorCategory::education), 1);
     EXPECT_TRUE(bunker_unlock_contains(espionage_floor));
+
+    EXPECT_TRUE(items_get_unlocked(max_player_level).empty());
+    EXPECT_TRUE(machine.log.mentions("item_get_unlocked: given user level isn't valid! 100"));
 }
 
 } // namespace

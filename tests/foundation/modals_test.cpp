@@ -1,4 +1,5 @@
 #include "blank_screen_test.h"
+#include "foundation/layout.h"
 #include "foundation/modals/info.h"
 #include "foundation/modals/popup.h"
 #include "foundation/settings/btn_link.h"
@@ -102,6 +103,21 @@ TEST_F(Modals, TheInfoWaitsForATapOnItsFullBubbleAndLeavesOtherPanelsOpen) {
     EXPECT_TRUE(popup_open());
     popup->destroy();
     EXPECT_FALSE(popup_open());
+}
+
+TEST_F(Modals, TheCommanderAndHisBubbleStandWithinThePlayColumnOnEitherSide) {
+    const Rect column{column_left(), 0, column_width, screen_height};
+    const auto within = [&column](Rect box) { return box.left >= column.left && box.right() <= column.right(); };
+    for (const Side side : {Side::left, Side::right}) {
+        const Ref<Info> info = show_info(side, modal_y(), "text");
+        EXPECT_FALSE(info->box().overlaps(column)) << "he walks in from outside";
+        run_seconds(3);
+        ASSERT_EQ(info->phase(), Speaker::Phase::speaking);
+        EXPECT_TRUE(within(info->box())) << info->box().left << " to " << info->box().right();
+        EXPECT_TRUE(within(info->bubble_box())) << info->bubble_box().left << " to " << info->bubble_box().right();
+        EXPECT_EQ(info->box().width, 2 * info->art_box().width) << "drawn at twice its size";
+        info->destroy();
+    }
 }
 
 TEST_F(Modals, TheSettingsSwitchAndSaveTheMusicAndClose) {

@@ -179,6 +179,27 @@ TEST_F(Officers, HomelessRidersOfTheLiftTakeTheLobbyInTheOrderOfTheFile) {
     }
 }
 
+TEST_F(Officers, DamagedRecordsAreNamedInTheLogAndMendedOrLeftOut) {
+    numbered(2, OfficerArea::tank);
+    numbered(3, OfficerArea::ship);
+    numbered(4, OfficerArea::food);
+    tamper_officers([](ValueMap& officers) {
+        officers["officer_2"].map()->erase("occupation");
+        officers["officer_3"].map()->erase("area");
+        officers["officer_4"].map()->erase("name");
+        officers["officer_5"] = 5;
+    });
+    EXPECT_TRUE(officer_find("officer_2"));
+    ASSERT_TRUE(officer_find("officer_3"));
+    EXPECT_EQ(officer_find("officer_3")->occupation(), OfficerOccupation::production);
+    EXPECT_FALSE(officer_find("officer_4"));
+    for (const char* line : {"officer_load: couldn't load occupation", "officer_load: couldn't load area",
+                             "officer_load: couldn't load name -> abort load and destroy officer",
+                             "officer_load: given map does not exist"}) {
+        EXPECT_TRUE(machine.log.mentions(line)) << line;
+    }
+}
+
 TEST_F(Officers, ATeacherWithoutAFloorIsKeptOutOfSight) {
     const std::string teacher = officer_create_custom(OfficerArea::weapen).name;
     reopen();
@@ -259,6 +280,65 @@ TEST_F(Officers, ResidentsWhoStandStillKeepTheirNameLabelsApart) {
         before = now;
     }
     EXPECT_GT(pairs_at_rest, 0);
+}
+
+TEST_F(Officers, NameLabelsKeepApartWhileOfficersGatherAndWalkPastOneAnother) {
+    const struct {
+        const char* what;
+        BuildingIdentifier kind;
+        OfficerArea area;
+        int officers;
+        bool gathered; ///< All stand on one spot at first, as at a work slot.
+    } cases[] = {{"gathered at a slot", tank_floor, OfficerArea::tank, 3, true},
+                 {"a full floor that strolls", living_floor_3, OfficerArea::tank, 6, false}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        BunkerLevel& floor = add_floor(test.kind);
+        std::map<std::string, int> named;
+        std::vector<BunkerOfficer*> officers;
+        for (int officer = 0; officer < test.officers; ++officer) {
+            officers.push_back(&add_officer(test.area, floor));
+            ++named[officer_find_name(*officers.back())];
+        }
+        if (test.gathered) {
+            for (BunkerOfficer* officer : officers) officer->x = officers.front()->x;
+        }
+        show_level(floor.my_floor_number);
+
+        std::map<std::string, double> last_top;
+        std::map<std::string, int> last_turn, heading;
+        int pairs = 0;
+        for (int frame = 0; frame < frames(15); ++frame) {
+            run_frames();
+            std::vector<Drawn> labels;
+            for (const Drawn& drawn : player.layout()) {
+                if (named.contains(drawn.name) && named[drawn.name] == 1) labels.push_back(drawn);
+            }
+            for (std::size_t one = 0; one < labels.size(); ++one) {
+                for (std::size_t other = one + 1; other < labels.size(); ++other) {
+                    ++pairs;
+                    ASSERT_FALSE(labels[one].box.overlaps(labels[other].box))
+                        << labels[one].name << " and " << labels[other].name << " after " << frame << " frames";
+                }
+            }
+            // A label that rises or comes down goes on the same way for a while.
+            for (const Drawn& label : labels) {
+                const auto before = last_top.find(label.name);
+                if (before != last_top.end() && label.box.top != before->second) {
+                    const int way = label.box.top < before->second ? -1 : 1;
+                    if (heading[label.name] != way) {
+                        if (heading[label.name] != 0) {
+                            EXPECT_GE(frame - last_turn[label.name], frames(0.2)) << label.name << " bobs";
+                        }
+                        heading[label.name] = way;
+                        last_turn[label.name] = frame;
+                    }
+                }
+                last_top[label.name] = label.box.top;
+            }
+        }
+        EXPECT_GT(pairs, 0);
+    }
 }
 
 } // namespace

@@ -11,12 +11,13 @@
 namespace garrison {
 namespace {
 
-/// Puts a stand-in opener first on the PATH. It writes the number of its arguments and each one in brackets.
+/// Puts a stand-in opener first on the PATH. It writes the number of its arguments and each one in brackets, into a
+/// file of its own: openers run side by side and end in any order, as real ones do.
 class BrowserTest : public testing::Test {
 protected:
     void SetUp() override {
         const std::string script = folder / "xdg-open";
-        std::ofstream(script) << "#!/bin/sh\nprintf '[%s]' \"$#\" \"$@\" >> \"$0.calls\"\necho >> \"$0.calls\"\n"
+        std::ofstream(script) << "#!/bin/sh\nprintf '[%s]' \"$#\" \"$@\" > \"$0.call.$$\"\n"
                               << "exit \"${OPENER_STATUS:-0}\"\n";
         std::filesystem::permissions(script, std::filesystem::perms::owner_all);
         setenv("PATH", (folder.path() + ":" + old_path).c_str(), 1);
@@ -33,7 +34,16 @@ protected:
         }
         ASSERT_FALSE(browser.busy());
     }
-    std::string calls() const { return read_file(folder / "xdg-open.calls").value_or(""); }
+    /// What each opener was given, in no particular order.
+    std::vector<std::string> calls() const {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            if (entry.path().filename().string().starts_with("xdg-open.call.")) {
+                found.push_back(read_file(entry.path()).value_or(""));
+            }
+        }
+        return found;
+    }
 
     const std::string old_path = getenv("PATH");
     TemporaryFolder folder;
@@ -45,7 +55,7 @@ TEST_F(BrowserTest, HandsTheAddressOverAsItsOneArgumentThroughNoShell) {
     EXPECT_TRUE(browser.open(crafted));
     EXPECT_TRUE(browser.open("http://127.0.0.1:8080/"));
     wait_for_openers();
-    EXPECT_EQ(calls(), "[1][" + crafted + "]\n[1][http://127.0.0.1:8080/]\n");
+    EXPECT_THAT(calls(), testing::UnorderedElementsAre("[1][" + crafted + "]", "[1][http://127.0.0.1:8080/]"));
     EXPECT_FALSE(std::filesystem::exists("pwned"));
 }
 
@@ -55,7 +65,7 @@ TEST_F(BrowserTest, HandsOverNothingButWebAddresses) {
         EXPECT_FALSE(browser.open(bad)) << bad;
     }
     EXPECT_FALSE(browser.busy());
-    EXPECT_EQ(calls(), "");
+    EXPECT_THAT(calls(), testing::IsEmpty());
 }
 
 TEST_F(BrowserTest, TellsWhenTheOpenerFailsOrIsMissing) {

@@ -52,8 +52,13 @@ private:
     std::thread thread;
 };
 
+/// How much longer than its own time limit a request may take to be answered before the test gives up on it.
+constexpr auto answer_margin = std::chrono::seconds(3);
+
 class WebTest : public testing::Test {
 protected:
+    /// Makes the request and waits for its answer. One that does not come within the request's time limit and a
+    /// margin fails the test, and closing the web then cancels it.
     template <class Answer>
     Answer await(void (Web::*request)(const std::string&, std::function<void(Answer)>), const std::string& url,
                  const WebLimits& limits = {.page_bytes = 100, .picture_side = 64}) {
@@ -63,7 +68,14 @@ protected:
             EXPECT_EQ(std::this_thread::get_id(), game_thread);
             answer.emplace(std::move(given));
         });
-        for (; !answer; web.deliver_answers()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const auto deadline = std::chrono::steady_clock::now() + limits.time + answer_margin;
+        for (; !answer && std::chrono::steady_clock::now() < deadline; web.deliver_answers()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (!answer) {
+            ADD_FAILURE() << "No answer within " << (limits.time + answer_margin).count() << " ms from " << url;
+            return Answer::failed("no answer");
+        }
         return *answer;
     }
 
@@ -102,16 +114,23 @@ TEST_F(WebTest, FailsOnErrorsOversizedAndSlowAnswersAndLocalFilesAndSaysWhy) {
     EXPECT_THAT(await(&Web::get, "file:///dev/null").failure, testing::HasSubstr("no http or https address"));
 }
 
-TEST_F(WebTest, AnAnswerThatNeverEndsIsCancelledWhenTheWebCloses) {
+TEST_F(WebTest, AnAnswerThatNeverEndsIsCancelledAtOnceWhenTheWebCloses) {
     const LoopbackServer silent("");
     bool answered = false;
-    {
-        CurlWeb web([](const Bitmap&) { return 7; }, {.time = std::chrono::hours(1)});
-        web.get(silent.url, [&answered](const WebAnswer<std::string>&) { answered = true; });
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        web.deliver_answers();
-    } // Would wait for an hour if closing did not end the transfer.
+    std::optional<CurlWeb> web(
+        std::in_place, [](const Bitmap&) { return 7; }, WebLimits{.time = std::chrono::hours(1)});
+    web->get(silent.url, [&answered](const WebAnswer<std::string>&) { answered = true; });
+    // Long enough for the transfer's own early timers (200 ms for trying addresses side by side) to have passed, so
+    // that it is in a whole wait for the network.
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    web->deliver_answers();
+    const auto start = std::chrono::steady_clock::now();
+    web.reset();
+    const double closing_ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     EXPECT_FALSE(answered);
+    // A transfer that is not woken notices only when that wait ends: 0.8 s later, against a few ms when woken.
+    EXPECT_LT(closing_ms, 300) << "Closing waited for the transfer instead of waking it.";
 }
 
 TEST_F(WebTest, LoadsOnlySoundPicturesOfModerateSize) {

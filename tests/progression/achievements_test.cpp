@@ -1,10 +1,13 @@
+#include "art/atlas.h"
 #include "campaign/battle/booster_inventory.h"
 #include "floors/economy.h"
+#include "foundation/layout.h"
 #include "foundation/ports/progress_port.h"
 #include "foundation/screens/room_transition.h"
 #include "foundation/tables/tables.h"
 #include "foundation/text/lang.h"
 #include "progression/achievements/achievement.h"
+#include "progression/achievements/achievement_picture.h"
 #include "progression/achievements/achievements.h"
 #include "support/game_test.h"
 
@@ -122,7 +125,7 @@ TEST_F(Achievements, TheLastTierShowsItsRewardOnlyUntilItIsClaimed) {
     EXPECT_EQ(shown_rewards(), 0);
 }
 
-TEST_F(Achievements, ALongDescriptionStaysClearOfTheRewardColumn) {
+TEST_F(Achievements, ADescriptionFillsItsColumnAboveTheBarAndStaysClearOfTheRewardColumn) {
     achievement_add(population, 4);
     claim(9);
     room_transition(TransitionName::achievements);
@@ -144,6 +147,35 @@ TEST_F(Achievements, ALongDescriptionStaysClearOfTheRewardColumn) {
         ++rewards;
     }
     EXPECT_EQ(rewards, 5); // The coin, its amount, the booster's tile and picture, and its grade.
+
+    // Wrapped where it is drawn, not before its scale, its lines reach nearly to the reward column's gap.
+    const Rect button = the<BtnAchievementCollect>().art_box();
+    const double room = on_display({button.left, button.top}).x - padding - description->box.left;
+    EXPECT_GT(description->box.width, 0.85 * room) << "of " << room;
+    const auto bar = std::ranges::find_if(
+        drawn, [&row](const Drawn& sprite) { return sprite.name == "ui_bar" && row.contains(sprite.box.centre()); });
+    ASSERT_NE(bar, drawn.end());
+    EXPECT_LT(description->box.bottom(), bar->box.top);
+}
+
+TEST_F(Achievements, EachKindHasAPictureOfItsOwnAndNoneIsTheMarkOfAFinishedOne) {
+    std::map<std::string, AchievementType> seen;
+    for (const AchievementType type : every<AchievementType>) {
+        DrawList list;
+        list.record_layout = true;
+        Canvas canvas(list, {0, 0, 720, 1280}, atlas_pages);
+        draw_achievement_picture(canvas, type, {0, 0, 164, 164});
+        // The art that it is drawn from, and where in the atlas: a frame of its own.
+        std::string shown;
+        for (const Drawn& drawn : list.layout) {
+            EXPECT_NE(drawn.name, "icon_achievement") << spelling(type) << " shows the mark of a finished row";
+            shown += drawn.name;
+            for (const DrawnPiece& piece : drawn.pieces)
+                shown += string_append(" ", piece.texels.left, ",", piece.texels.top);
+        }
+        const auto [before, fresh] = seen.emplace(shown, type);
+        EXPECT_TRUE(fresh) << spelling(type) << " looks like " << spelling(before->second);
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "foundation/layout.h"
 #include "foundation/ports/progress_port.h"
 #include "foundation/ports/shop_port.h"
 #include "foundation/screens/room_transition.h"
@@ -121,6 +122,26 @@ TEST_F(HouseAd, AsShippedItAsksNobodyAndCanBeLeftAfterThreeSeconds) {
     EXPECT_TRUE(machine.web.opened_links.empty());
 }
 
+TEST_F(HouseAd, ItsExitAndBadgeStandInTheCornersOfTheAdvert) {
+    // The desktop's screen is wider than the advert, which fills the play column; a landscape phone's is not.
+    for (const Device& device :
+         {Device{}, Device{.os = OsKind::android, .display_width = 1280, .display_height = 720}}) {
+        machine.device = device;
+        open();
+        const Rect advert = house_ad_area(the<HouseAdControl>().room.orientation);
+        if (device.os == OsKind::desktop) {
+            EXPECT_EQ(advert, (Rect{column_left(), 0, column_width, screen_height}));
+        }
+        for (const Rect control : {the<HouseAdExit>().box(), the<HouseAdGui>().box()}) {
+            EXPECT_TRUE(control.left >= advert.left && control.right() <= advert.right() && control.top >= advert.top &&
+                        control.bottom() <= advert.bottom() + 0.01)
+                << control.left << ", " << control.top << " in " << advert.left << " to " << advert.right();
+        }
+        EXPECT_NEAR(the<HouseAdExit>().box().right(), advert.right() - padding, 1);
+        EXPECT_NEAR(the<HouseAdGui>().box().left, advert.left, 1);
+    }
+}
+
 using RatingPrompt = GameTest;
 
 TEST_F(RatingPrompt, OnlyAWholeTapOnYesRatesAndThenItNeverReturns) {
@@ -139,6 +160,16 @@ TEST_F(RatingPrompt, OnlyAWholeTapOnYesRatesAndThenItNeverReturns) {
     EXPECT_THAT(machine.web.opened_links, ElementsAre(web_setting("review_url_android")));
     show_rating();
     EXPECT_FALSE(popup_open());
+}
+
+TEST_F(RatingPrompt, WalksInFromBeyondTheDisplaysEdgeIntoThePlayColumn) {
+    start_blank();
+    ASSERT_GT(screen_width(), column_width) << "the desktop's display is wider than the column";
+    show_rating();
+    const Rating& prompt = the<Rating>();
+    EXPECT_LT(prompt.x, 0);
+    run_until([&] { return prompt.phase() == Speaker::Phase::speaking; });
+    EXPECT_GT(prompt.x, column_left());
 }
 
 } // namespace

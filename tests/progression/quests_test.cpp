@@ -91,6 +91,13 @@ TEST_F(Quests, ThePreviewNamesTheRarestPartOfTheReward) {
     EXPECT_EQ(handler.quest_get_reward(99), Reward{});
 }
 
+TEST_F(Quests, AnUnknownBoosterWordIsNamedInTheLogAndGivesNoBooster) {
+    set_data_file("bal_quests.txt", "11|a|build|1|0|0|40|shieldwall_2|0");
+    start_at_level(1);
+    EXPECT_EQ(the<QuestHandler>().quest_get_reward(1), Reward{.xp = 40});
+    EXPECT_TRUE(machine.log.mentions("quest_extension > DRAW: unknown reward_type! shieldwall_2 for quest_id = 1"));
+}
+
 TEST_F(Quests, ADamagedGoalIsOpenedAfresh) {
     machine.saves->write("quests.dat", {{"11", "rubbish"}, {"12", ValueMap{{"id", "12"}, {"command", "dance"}}}});
     start_at_level(1);

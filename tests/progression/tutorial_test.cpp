@@ -72,6 +72,14 @@ protected:
     }
 };
 
+TEST_F(Tutorial, NamesItsStepAtEveryAttemptToSetItUp) {
+    play_to(build_tank_floor);
+    // The step waits for the add-floor dialog's rows.
+    EXPECT_GT(std::ranges::count_if(machine.log.lines,
+                                    [](const std::string& line) { return line.starts_with("tutorial_step = 3 -> "); }),
+              1);
+}
+
 enum class Interruption { kill, quit, system_pause };
 
 class InterruptedTutorial : public Tutorial, public testing::WithParamInterface<Interruption> {

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sstream>
+
 namespace garrison {
 namespace {
 
@@ -35,6 +37,24 @@ TEST_F(DriverTest, BadCommandsAreRefusedAndRunNoFrame) {
         EXPECT_TRUE(ask(line).contains("error")) << line;
     }
     EXPECT_EQ(world().frame_number(), 0);
+}
+
+TEST_F(DriverTest, TheHelpNamesEveryCommandThatItKnows) {
+    ASSERT_TRUE(ask("dance")["error"].get<std::string>().starts_with("unknown command"));
+    std::istringstream help(Driver::commands);
+    std::string line;
+    std::getline(help, line); // The heading
+    std::size_t listed = 0;
+    for (; std::getline(help, line); ++listed) {
+        std::istringstream words(line);
+        std::string command;
+        words >> command;
+        if (command.ends_with(',')) command.pop_back();
+        const Json reply = ask(command);
+        EXPECT_FALSE(reply.contains("error") && reply["error"].get<std::string>().starts_with("unknown command"))
+            << command;
+    }
+    EXPECT_GE(listed, 13);
 }
 
 TEST_F(DriverTest, ANumberThatIsSetOutlastsTheGame) {

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace garrison {
 namespace {
 
@@ -215,7 +217,9 @@ protected:
 TEST_F(BunkerByHand, AFloorOpensToATapAndTheBunkerGlidesOnAfterAFlick) {
     show_level(5);
     run_frames();
-    finger_tap(on_display(level_find(5)->box().centre()));
+    const BunkerLevel* floor = level_find(5);
+    ASSERT_NE(floor, nullptr);
+    finger_tap(on_display(floor->box().centre()));
     EXPECT_EQ(globals().current_view, BunkerView::production);
     press_key(Key::back);
     ASSERT_EQ(globals().current_view, BunkerView::floors);
@@ -237,7 +241,9 @@ TEST_F(BunkerByHand, ASecondFingerNeitherTapsAFloorNorBreaksTheDrag) {
     run_frames();
     const double start = view_top();
     finger_stroke({360, 1000}, {360, 800}, 4);
-    const Vec2 other_floor = on_display(level_find(3)->box().centre());
+    const BunkerLevel* floor = level_find(3);
+    ASSERT_NE(floor, nullptr);
+    const Vec2 other_floor = on_display(floor->box().centre());
     finger_down(other_floor, 1);
     finger_move(other_floor + Vec2{0, 50}, 1);
     finger_up(other_floor + Vec2{0, 50}, 1);
@@ -257,14 +263,21 @@ protected:
     }
 
     static Vec2 centre_of(const Actor& actor) { return on_display(actor.box().centre()); }
-    static double alien_bunker_y() { return on_display(bunker(FightParty::alien).position()).y; }
+    static double alien_bunker_y() {
+        const FightBunker* alien = battle().bunker(FightParty::alien);
+        if (alien == nullptr) throw std::runtime_error("the battle has no alien bunker");
+        return on_display(alien->position()).y;
+    }
+
     static std::size_t units() { return tank_lane().units(FightParty::player).size(); }
 };
 
 TEST_F(BattleByHand, TheFieldFollowsTheFirstFingerAndGlidesOn) {
     const double start = alien_bunker_y();
     finger_stroke({360, 500}, {360, 650}, 5);
-    const Vec2 deploy = centre_of(*deploy_button(UnitType::tank));
+    const FightButton* deploy_tanks = deploy_button(UnitType::tank);
+    ASSERT_NE(deploy_tanks, nullptr);
+    const Vec2 deploy = centre_of(*deploy_tanks);
     finger_down(deploy, 1);
     finger_up(deploy, 1);
     EXPECT_TRUE(input().held());
@@ -278,7 +291,9 @@ TEST_F(BattleByHand, TheFieldFollowsTheFirstFingerAndGlidesOn) {
 }
 
 TEST_F(BattleByHand, AHeldDeployButtonShowsTheGradePickerAndATapSendsOneWave) {
-    const Vec2 deploy = centre_of(*deploy_button(UnitType::tank));
+    const FightButton* deploy_tanks = deploy_button(UnitType::tank);
+    ASSERT_NE(deploy_tanks, nullptr);
+    const Vec2 deploy = centre_of(*deploy_tanks);
     finger_down(deploy);
     for (int frame = 0; frame < frames(0.6); ++frame) finger_move(deploy + Vec2{frame % 3 - 1.0, frame % 2 * 2.0});
     EXPECT_TRUE(exists<FightGradePicker>()) << "A finger that trembles a little still holds.";
@@ -286,10 +301,14 @@ TEST_F(BattleByHand, AHeldDeployButtonShowsTheGradePickerAndATapSendsOneWave) {
     EXPECT_EQ(units(), 0);
 
     play(frames(0.5));
-    finger_tap(
-        centre_of(*first<FightButtonExtend>([](const auto& choice) { return choice.my_name == UnitName::tank_3; })));
+    const FightButtonExtend* grade_3 =
+        first<FightButtonExtend>([](const auto& choice) { return choice.my_name == UnitName::tank_3; });
+    ASSERT_NE(grade_3, nullptr) << "The picker offers the third grade.";
+    finger_tap(centre_of(*grade_3));
     EXPECT_FALSE(exists<FightGradePicker>());
-    EXPECT_EQ(tank_lane().emitter(FightParty::alien)->child_id(), UnitName::tank_3);
+    const FightEntityEmitter* emitter = tank_lane().emitter(FightParty::alien);
+    ASSERT_NE(emitter, nullptr);
+    EXPECT_EQ(emitter->child_id(), UnitName::tank_3);
 
     finger_tap(deploy);
     ASSERT_GT(units(), 0);

@@ -30,7 +30,7 @@ from pathlib import Path
 
 PATIENCE = 1.0  # seconds that the game waits for an advert
 LATE = 0.5  # more than that, allowed for a loaded machine's frames; a request's own time-out is ten seconds
-QUIT_LIMIT = 3.0  # seconds from SIGTERM to the end of the process
+QUIT_LIMIT = 0.7  # seconds from SIGTERM to the end: 0.52 at worst, 0.92 if closing waits out a transfer
 START_LIMIT = 60  # seconds until the advert is asked for
 ADVERT_COLOUR = (255, 0, 255)
 # A link as an advert may send it: nothing in it must reach a shell or change on its way to the browser.

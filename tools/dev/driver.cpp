@@ -111,6 +111,22 @@ Key key_named(const std::string& name) {
 
 } // namespace
 
+const char* const Driver::commands =
+    R"(Commands, one a line; coordinates are logical units of the display, scroll applied:
+  frames N               runs N frames
+  skip SECONDS           moves the clock, also backwards, without running frames
+  press X Y              the pointer goes down; runs one frame (move X Y and release X Y alike)
+  tap X Y                press, then release
+  key NAME               back, space, enter, up, or a debug key 1, 2, 3, f, r, s, t; runs one frame
+  pause, resume          the phone system's pause
+  stage LEVEL MISSION    a game well under way at that level, the missions up to that one won
+  set SECTION KEY VALUE  writes a number into the save store
+  file NAME              a save file, decoded
+  shot PATH              a PNG of the display
+  state                  the screen, popup, tutorial, saves, texts and visible entities
+  layout                 the texts and sprites of the last frame, in drawing order, with their boxes
+  quit                   ends the game as closing the window does; so does the end of input)";
+
 /// The words of a command, taken in turn. Each reader throws when the word is missing or unfit.
 class Driver::Words {
 public:

@@ -16,6 +16,9 @@ public:
     /// True after "quit".
     bool finished() const { return has_quit; }
 
+    /// Every command, one a line with what it does, as `drive --help` lists them.
+    static const char* const commands;
+
 private:
     class Words;
 

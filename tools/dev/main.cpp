@@ -1,4 +1,5 @@
 #include "dev/commands.h"
+#include "dev/driver.h"
 
 #include <CLI/CLI.hpp>
 
@@ -17,7 +18,8 @@ int main(int argc, char** argv) {
     const auto add_command = [&](const char* name, const Command& command, const char* help) {
         return command_line.add_subcommand(name, help)->callback([&chosen, command] { chosen = command; });
     };
-    add_command("drive", run_drive, "Plays the commands on stdin and answers each with a line of JSON");
+    add_command("drive", run_drive, "Plays the commands on stdin and answers each with a line of JSON")
+        ->footer(Driver::commands);
     add_command("check-data", run_check_data, "Names file and line of every fault in the tables, maps and texts");
     add_command("bench", run_bench, "Measures frames and memory against their budgets; use the release build")
         ->add_flag("--window", options.with_window, "Also measure the window and the launch, which needs a display");

@@ -66,7 +66,7 @@ export function pictureSprite(map) {
   const blight = scatter(width / 3, width).map(([x, y], i) =>
     `<ellipse cx="${round(x)}" cy="${round(y)}" rx="${5 + ((i * 7) % 13)}" ry="${3 + ((i * 7) % 13) / 2}"/>`).join('');
   const shore = (reach, opacity) => `<use href="#shores" ${stroke('#5fd0f0', reach, opacity)}/>`;
-  return sprite(width, HEIGHT, 'data-density="0.85"', `Map of ${map.name}. 0 occupied land and sea, 1 borders and names.`, `<defs>
+  return sprite(width, HEIGHT, 'data-density="0.85"', `Map of ${map.name}. 0 occupied land and sea, 1 borders, 2 names.`, `<defs>
 <linearGradient id="map_sea" x2="0" y2="1"><stop stop-color="#123a5c"/><stop offset="1" stop-color="#17618a"/></linearGradient>
 <linearGradient id="map_occupied" x2="0" y2="1"><stop stop-color="#6a4a8c"/><stop offset="1" stop-color="#47306a"/></linearGradient>
 <linearGradient id="map_abroad" x2="0" y2="1"><stop stop-color="#39475a"/><stop offset="1" stop-color="#4b4a4c"/></linearGradient>
@@ -92,6 +92,8 @@ ${map.saucers.map(saucer).join('\n')}
 ${map.mountains.map((range) => mountainRange(range, areas)).join('\n')}
 <path d="${areas.map(({ shape }) => path(shape)).join('\n')}" ${stroke(INK, 2.6)}/>
 ${map.seaRoutes.map(seaRoute).join('\n')}
+</g>
+<g class="frame">
 <g font-family="Play" font-weight="bold" font-size="16" text-anchor="middle">
 ${areas.map(townName).join('\n')}
 </g>

@@ -24,7 +24,8 @@ void InitSort::build_sort_list() {
     floors = read_floors_to_sort().value_or(std::vector<FloorRecord>{});
     list = create_child<SortList>(*this, content_area(), floors);
     show_status_bar(true);
-    check_sort_licences();
+    // With no floors to show, a licence would buy nothing.
+    if (!floors.empty()) check_sort_licences();
     show_info_once("showed_sort_introduction", "info_sort_floors");
 }
 

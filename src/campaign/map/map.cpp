@@ -30,7 +30,7 @@ constexpr EnumMap<MapRegion, RegionArt> region_art{{{{&sprite::map_texas, &sprit
 constexpr double tap_speed_limit = 10;
 constexpr double tap_travel_limit = 40;
 
-/// What lies over the areas: their borders and names, and the flag.
+/// What lies over the areas: their borders and the flag.
 class MapLines final : public Actor {
 public:
     MapLines(const Map& map, Ref<MapPoint> flagged) : Actor(map.position(), *map.art), flagged(std::move(flagged)) {
@@ -47,6 +47,19 @@ private:
     }
 
     Ref<MapPoint> flagged;
+};
+
+/// The areas' names, over everything else on the map: a flag stands taller than an area, so its cloth reaches up
+/// over the names of the areas above it.
+class MapNames final : public Actor {
+public:
+    explicit MapNames(const Map& map) : Actor(map.position(), *map.art) {
+        frame = names_frame;
+        depth = map_depth::names;
+    }
+
+private:
+    static constexpr int names_frame = 2;
 };
 
 bool is_conquered(const MapPoint* area) { return area && area->state == MapAreaState::conquered; }
@@ -68,6 +81,7 @@ Map::Map(MapRegion region, double top, std::optional<int> just_won)
     MapPoint* focus = won ? won : last_visited_area();
     const bool draw_map = !won && !globals().tutorial && is_conquered(focus);
     lines = create_child<MapLines>(*this, *this, draw_map ? focus : nullptr);
+    names = create_child<MapNames>(*this, *this);
     if (focus) shift(screen_centre().x - focus->x);
     if (won) show_conquest(*won, transitions);
 }
@@ -128,6 +142,7 @@ double Map::shift(double distance) {
     const double moved = std::clamp(x + distance, column_right() - width(), column_left()) - x;
     x += moved;
     lines->x += moved;
+    names->x += moved;
     for (const Ref<MapPoint>& area : children) area->x += moved;
     for (FightExplosion& explosion : all<FightExplosion>()) explosion.x += moved;
     for (MapConquerer& figure : all<MapConquerer>()) figure.shift(moved);

@@ -19,7 +19,7 @@ constexpr Vec2 description_place{-136, -16};
 constexpr Vec2 checkbox_place{270, 0};
 
 constexpr double text_width = 360;
-constexpr double unavailable_alpha = 0.4;
+constexpr double none_left_alpha = 0.4; ///< A kind of saboteur with none trained.
 constexpr int normal_frame = 0;
 constexpr int highlighted_frame = 1;
 constexpr int dark_frame = 2;
@@ -29,13 +29,13 @@ constexpr int dark_frame = 2;
 CbMissionSaboteur::CbMissionSaboteur(Vec2 position, bool is_available)
     : Checkbox(position), is_available(is_available) {
     use_end = true;
-    if (!is_available) alpha = unavailable_alpha;
+    if (!is_available) alpha = none_left_alpha;
 }
 
 MissionSoldierItem::MissionSoldierItem(Vec2 position, SaboteurKind type, int count)
     : Assembly(position), type(type), count(count), figure(officer_figure(area_of(type))) {
     checkbox = attach<CbMissionSaboteur>(position + checkbox_place, count > 0);
-    if (count == 0) alpha = unavailable_alpha;
+    if (count == 0) alpha = none_left_alpha;
 }
 
 void MissionSoldierItem::on_draw_end(Canvas& canvas) const {

@@ -31,8 +31,6 @@ constexpr double rewards_y = header_end + 0.65 * (rewards_end - header_end) + 3;
 constexpr double kills_title_lift = 144;
 constexpr double column_heads_lift = 103;
 constexpr double column_heads_spread = 180;
-constexpr Colour player_colour{76, 195, 240};
-constexpr Colour alien_colour{196, 124, 245};
 
 /// Where the bars stand, for one, two and three of them.
 struct BarLayout {
@@ -142,9 +140,9 @@ void InitResult::on_draw(Canvas& canvas) const {
     canvas.text(lang("ui_destroyed_units") + ":", {middle, first_bar->y - kills_title_lift}, font::bunker_big,
                 {.colour = colour_muted});
     canvas.text(lang("ui_you"), {middle - column_heads_spread, first_bar->y - column_heads_lift}, font::bunker_status,
-                {.colour = player_colour, .shadow = 2});
+                {.colour = colour_blue, .shadow = 2});
     canvas.text(lang("ui_alien"), {middle + column_heads_spread, first_bar->y - column_heads_lift}, font::bunker_status,
-                {.colour = alien_colour, .shadow = 2});
+                {.colour = colour_alien, .shadow = 2});
 }
 
 } // namespace garrison

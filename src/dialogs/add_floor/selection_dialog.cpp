@@ -1,8 +1,10 @@
 #include "dialogs/add_floor/selection_dialog.h"
 
+#include "art/ui.h"
 #include "dialogs/add_floor/floor_preview.h"
 #include "dialogs/frame/row_drawing.h"
 #include "floors/floor_kind.h"
+#include "floors/floor_stack.h"
 #include "foundation/modals/info.h"
 #include "foundation/ports/bunker_port.h"
 #include "foundation/ports/tutorial_port.h"
@@ -25,10 +27,17 @@ struct SelectionLayout {
     Vec2 info() const { return {picture.right() - row_margin + padding / 2, name.y}; }
 };
 
-// The fewer kinds a category has, the higher its rows are and the larger their pictures.
-constexpr SelectionLayout low_row{{28, 42}, {28, 78, 362, 158}, {474, 56}, {474, 114}, {582, 200}};
-constexpr SelectionLayout middle_row{{28, 64}, {28, 110, 420, 183}, {474, 116}, {474, 172}, {582, 256}};
-constexpr SelectionLayout high_row{{28, 54}, {28, 98, 664, 290}, {28, 454}, {240, 454}, {582, 454}};
+constexpr double picture_height = 140;
+constexpr double picture_width = picture_height * floor_width / floor_height;
+constexpr double name_half_height = 20;
+/// From the name's middle down to the picture's top.
+constexpr double name_above_picture = 38;
+/// The name and the picture stand in a block of this height.
+constexpr double block_height = name_half_height + name_above_picture + picture_height;
+constexpr double price_column = 474;
+/// The build button's foot is level with the picture's; the time and the price stand above it.
+constexpr double time_above_build = 86;
+constexpr double price_above_time = 58;
 
 /// The rows' height by the number of kinds in the category.
 double row_height_for(std::ptrdiff_t kinds) {
@@ -40,9 +49,17 @@ double row_height_for(std::ptrdiff_t kinds) {
     }
 }
 
-const SelectionLayout& layout_for(double row_height) {
-    const double rows = content_area().height / row_height;
-    return rows > 3.5 ? low_row : rows > 2.5 ? middle_row : high_row;
+/// The picture is as high in every row; a higher row has more room around it.
+SelectionLayout layout_for(double row_height) {
+    const double block_top = (row_height - sprite::ui_divider.height - block_height) / 2;
+    const Rect picture{row_margin, block_top + block_height - picture_height, picture_width, picture_height};
+    const Vec2 build{column_width - row_margin - row_button_size.x / 2, picture.bottom() - row_button_size.y / 2};
+    const Vec2 time{price_column, build.y - time_above_build};
+    return {.name = {row_margin, picture.top - name_above_picture},
+            .picture = picture,
+            .price = time - Vec2{0, price_above_time},
+            .time = time,
+            .build = build};
 }
 
 } // namespace
@@ -65,7 +82,7 @@ BtnLevelSelection::BtnLevelSelection(const BuildOffer& offer, double height, boo
     if (offer.is_already_built) mark_exhausted();
     require_level(offer.copy.building_level_available);
 
-    const SelectionLayout& layout = layout_for(height);
+    const SelectionLayout layout = layout_for(height);
     attach<BtnInfo>(at(layout.info()), text_of(offer.copy.building_identifier));
     if (available()) attach<BtnLevelSelectionBuild>(at(layout.build), *this);
 }
@@ -73,7 +90,7 @@ BtnLevelSelection::BtnLevelSelection(const BuildOffer& offer, double height, boo
 Vec2 BtnLevelSelection::sign_centre() const { return at(layout_for(height()).build); }
 
 void BtnLevelSelection::draw_content(Canvas& canvas) const {
-    const SelectionLayout& layout = layout_for(height());
+    const SelectionLayout layout = layout_for(height());
     const BuildingIdentifier kind = offer.copy.building_identifier;
     const Rect picture = at(layout.picture);
     draw_row_title(canvas, lang(spelling(kind)), at(layout.name), picture.width - info_room);

@@ -5,6 +5,7 @@
 #include "art/ui.h"
 #include "dialogs/frame/row_drawing.h"
 #include "floors/economy.h"
+#include "foundation/layout.h"
 #include "foundation/text/lang.h"
 #include "foundation/widgets/drawing.h"
 
@@ -12,7 +13,6 @@ namespace garrison {
 namespace {
 
 // An unavailable row is drawn faded, under a veil, with the reason on it.
-constexpr double unavailable_alpha = 0.5;
 constexpr double veil_alpha = 0.5;
 constexpr double sign_scale = 1.2;
 constexpr Vec2 sign_size{300, 150};

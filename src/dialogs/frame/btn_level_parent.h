@@ -7,16 +7,17 @@
 
 namespace garrison {
 
-/// A row of a dialog. It ends in a rule in its category's colour, and is veiled with the reason when it is not on
-/// offer. Such a row should attach no buttons.
+/// A row of a dialog. It ends in the divider that every row has, with a strip of its category's colour just above the
+/// divider when it has a category. It is veiled with the reason when it is not on offer; such a row should attach no
+/// buttons.
 class BtnLevelParent : public ListRow {
 public:
     bool available() const { return available_txt.empty(); }
-    /// The category whose colour it ends in; none for a plain divider.
+    /// The category whose strip stands on its divider; none for a plain divider.
     std::optional<FloorCategory> strip_category() const { return category; }
 
 protected:
-    /// Without a category it ends in a plain divider.
+    /// Without a category it ends in the divider alone.
     explicit BtnLevelParent(double height, std::optional<FloorCategory> category = {});
 
     /// Makes it unavailable while the player is below that level.

@@ -30,7 +30,7 @@ void JobDialog::refresh() {
 
 void JobDialog::on_step() {
     const bool guided = globals().tutorial && view == BunkerView::production;
-    if (list) list->drag_enabled = !guided && !exists<BunkerUiFade>();
+    if (list) list->drag_enabled = drags && !guided && !exists<BunkerUiFade>();
 }
 
 void JobDialog::add_floor_header(std::string title) { add_header<BunkerUiLivingHeader>(std::move(title)); }

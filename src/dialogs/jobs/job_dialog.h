@@ -14,11 +14,14 @@ public:
 protected:
     using IntBunkerLevel::IntBunkerLevel;
 
-    /// `gap` lies between the rows.
+    /// Whether the player may drag the rows when they do not fit.
+    bool drags = true;
+
+    /// `gap` lies between the rows, which stand in `window`.
     template <class Row>
-    void add_job_rows(std::string title, double gap = 0) {
+    void add_job_rows(std::string title, double gap, Rect window = content_area()) {
         add_floor_header(std::move(title));
-        if (gap > 0) add_list(content_area(), gap);
+        add_list(window, gap);
         for (const JobOffer& offer : job_offers(floor())) add_row<Row>(floor(), offer);
     }
 

@@ -10,8 +10,8 @@ namespace garrison {
 /// Subtypes draw what is particular to their kind of job.
 class JobRow : public BtnLevelParent {
 public:
-    /// Three rows of this height fill a dialog.
-    static constexpr double plain_height = 353;
+    /// Three rows of this height, with the gaps between them, fill a dialog.
+    static constexpr double plain_height = 350;
 
     BunkerLevel& floor() const { return *my_level; }
     SlotState state() const;
@@ -28,7 +28,7 @@ public:
 
 protected:
     /// The `top` that centres the common part in a row of the plain height.
-    static constexpr double centred_top = 36;
+    static constexpr double centred_top = 34.5;
 
     /// The common part is about 270 high and begins `top` below the row's upper edge.
     JobRow(BunkerLevel& floor, JobOffer offer, double height, double top = 0);

@@ -34,12 +34,14 @@ constexpr double card_text_left = 148;
 constexpr double card_text_width = card_size.x - card_text_left - 2 * padding;
 constexpr double card_line_offset = 26;
 
-/// Opens the dialog of the officer's home, whose close button then leads back to the officer's work.
+/// Taps the officer's home as a player would. That opens its dialog, whose close button then leads back to the
+/// officer's work, unless it sends the lift's rider there.
 void visit_home(const BunkerOfficer& officer) {
     BunkerLevel* home = level_find(officer.living_floor);
     if (!home) return;
     globals().officer_to_extend = officer.name;
-    home->open_dialog();
+    home->tap();
+    if (globals().current_view != BunkerView::living) globals().officer_to_extend.clear();
 }
 
 } // namespace

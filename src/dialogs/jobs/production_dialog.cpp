@@ -1,11 +1,13 @@
 #include "dialogs/jobs/production_dialog.h"
 
 #include "art/battle.h"
+#include "art/ui.h"
 #include "dialogs/jobs/btn_level_perform.h"
 #include "dialogs/jobs/officer_picker.h"
 #include "dialogs/jobs/property_bars.h"
 #include "floors/bunker_level.h"
 #include "floors/slots/slots.h"
+#include "foundation/layout.h"
 #include "foundation/modals/info.h"
 #include "foundation/saves/io.h"
 #include "foundation/text/lang.h"
@@ -16,12 +18,12 @@ namespace garrison {
 namespace {
 
 constexpr double unit_row_height = 440;
-constexpr double rocket_row_height = 350;
+constexpr double rocket_row_height = JobRow::plain_height;
+double row_gap() { return sprite::ui_divider.height; }
 constexpr double health_y = 346;
 constexpr double force_y = 394;
 constexpr double column_gap = 24;
 constexpr double head_size = 72;
-constexpr Colour colour_alien{190, 104, 240};
 
 void explain_second_place_once() {
     if (!globals().tutorial) show_info_once("showed_info_second_slot", "info_additional_slot");
@@ -41,10 +43,12 @@ void draw_head(Canvas& canvas, ProductPicture picture, Rect bar) {
 } // namespace
 
 void InitBunkerLevelProduction::build_dialog() {
-    if (floor().building_identifier == BuildingIdentifier::rocket_floor) {
-        add_job_rows<BtnLevelProduceObjectRocket>(floor_name());
+    // Rocket rows lie still, though their last divider ends a unit below the display.
+    drags = floor().building_identifier != BuildingIdentifier::rocket_floor;
+    if (!drags) {
+        add_job_rows<BtnLevelProduceObjectRocket>(floor_name(), row_gap());
     } else {
-        add_job_rows<BtnLevelProduceObjectUnit>(floor_name());
+        add_job_rows<BtnLevelProduceObjectUnit>(floor_name(), row_gap());
     }
     explain_second_place_once();
 }
@@ -73,7 +77,7 @@ void BtnLevelProduceObjectUnit::draw_details(Canvas& canvas) const {
 }
 
 BtnLevelProduceObjectRocket::BtnLevelProduceObjectRocket(BunkerLevel& floor, const JobOffer& offer)
-    : JobRow(floor, offer, rocket_row_height, centred_top - (plain_height - rocket_row_height) / 2) {
+    : JobRow(floor, offer, rocket_row_height, centred_top) {
     create_row_buttons<BtnLevelProduceOfficer, BtnLevelProducePerform>();
 }
 

@@ -4,6 +4,7 @@
 #include "dialogs/jobs/officer_picker.h"
 #include "dialogs/jobs/property_bars.h"
 #include "floors/slots/research.h"
+#include "foundation/layout.h"
 #include "foundation/widgets/progress_bar.h"
 
 namespace garrison {
@@ -13,7 +14,6 @@ constexpr double row_height = 410;
 constexpr double row_gap = 8;
 constexpr double health_y = 300;
 constexpr double force_y = 354;
-constexpr Colour colour_current{76, 195, 240};
 
 } // namespace
 
@@ -46,7 +46,7 @@ void BtnLevelResearch::draw_gain(Canvas& canvas, UnitProperty property, double l
         return research_get_unit_property_factor(FightParty::player, *unit, property, level);
     };
     draw_progress_bar(canvas, bar, unit ? share_at(offer.level) : 0);
-    if (unit) draw_progress_fill(canvas, bar, share_at(research_level(*unit)), {.colour = colour_current});
+    if (unit) draw_progress_fill(canvas, bar, share_at(research_level(*unit)), {.colour = colour_blue});
 }
 
 } // namespace garrison

@@ -1,5 +1,6 @@
 #include "dialogs/jobs/supply_dialog.h"
 
+#include "art/ui.h"
 #include "dialogs/frame/row_drawing.h"
 #include "dialogs/jobs/btn_level_perform.h"
 #include "dialogs/jobs/officer_picker.h"
@@ -9,8 +10,13 @@
 #include "foundation/text/strings.h"
 
 namespace garrison {
+namespace {
 
-void InitBunkerLevelSupply::build_dialog() { add_job_rows<BtnLevelSupply>(numbered_floor_name()); }
+double row_gap() { return 0.75 * sprite::ui_divider.height; }
+
+} // namespace
+
+void InitBunkerLevelSupply::build_dialog() { add_job_rows<BtnLevelSupply>(numbered_floor_name(), row_gap()); }
 
 BtnLevelSupply::BtnLevelSupply(BunkerLevel& floor, const JobOffer& offer)
     : JobRow(floor, offer, plain_height, centred_top) {

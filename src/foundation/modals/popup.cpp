@@ -15,9 +15,8 @@ constexpr double panel_height = 400;
 // Measured from the panel's centre.
 constexpr Vec2 text_centre{0, -panel_height / 2 + 150 - 10};
 constexpr double text_width = 0.9 * panel_width;
-/// The plate of our art is shorter than the box and carries its badge at the top, so the answers stand lower than
-/// the box alone would put them (50), where they stay clear of a text of three lines.
-constexpr double buttons_y = 62;
+/// The answers stand below the panel's centre, 19 units or more under a text of three lines.
+constexpr double buttons_y = panel_height / 2 - 150;
 /// The answers stand this far in from the box's sides, with their inner edges towards the middle.
 constexpr double buttons_inset = 181;
 double buttons_x() { return panel_width / 2 - buttons_inset + sprite::btn_confirm.width / 2; }

@@ -19,8 +19,6 @@ constexpr double figure_scale = 2;
 
 constexpr double speech_width = 580;
 constexpr double speech_height = 320;
-/// The tail takes up one side of the art, so the body lies this far to the other.
-constexpr double body_offset = 9;
 constexpr double bubble_snap = 0.05;
 constexpr double text_scale = 0.9;
 constexpr double text_wrap = 0.9 * speech_width;
@@ -36,11 +34,13 @@ constexpr int prompt_fade_frames = frames(0.5);
 Speaker::Speaker(Side side, double y, std::string speech, const SpeakerStyle& style)
     : Figure({0, y}, rig::officer_command), speech(std::move(speech)), style(style) {
     const double outward = side == Side::left ? -1 : 1;
-    const double edge = screen_centre().x + outward * column_width / 2;
-    const double clearance = skeleton.rig().width / 2 + padding;
-    x = source_x = edge + outward * clearance;
-    dest_x = edge - outward * clearance;
     scale = {outward * figure_scale, figure_scale};
+    const double edge = screen_centre().x + outward * column_width / 2;
+    // He is drawn enlarged, and stands so far in that all of him shows.
+    const double clearance = width() / 2 + padding;
+    const double start_edge = style.from_display_edge ? screen_centre().x + outward * screen_width() / 2 : edge;
+    x = source_x = start_edge + outward * clearance;
+    dest_x = edge - outward * clearance;
     depth = layer::speaker;
     motion.start();
 }
@@ -103,13 +103,11 @@ Vec2 Speaker::bubble_centre() const {
             y - height() + speech_height / 2 - style.bubble_lift};
 }
 
-Vec2 Speaker::body_centre() const { return bubble_centre() + Vec2{inward() * body_offset, 0}; }
-
 Rect Speaker::bubble_box() const { return Rect::centred(bubble_centre(), speech_width, speech_height); }
 
 void Speaker::draw_bubble(Canvas& canvas) const {
     canvas.sprite(sprite::tutorial_speechbubble, bubble_centre(), {.scale = {-inward() * speech_scale, speech_scale}});
-    draw_speech(canvas, lerp(bubble_centre(), body_centre(), speech_scale), speech_scale);
+    draw_speech(canvas, bubble_centre(), speech_scale);
 }
 
 void Speaker::draw_speech(Canvas& canvas, Vec2 centre, double growth) const {

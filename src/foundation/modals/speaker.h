@@ -13,6 +13,7 @@ struct SpeakerStyle {
     double bubble_lift = 247;  ///< How far the bubble's top edge is above the speaker's head.
     double veil = 0.5;         ///< How much he darkens the screen.
     double move_speed = 300.0 / frame_rate;
+    bool from_display_edge = false; ///< He sets out from beyond the display's edge rather than the play column's.
 };
 
 /// The commander, who walks in from an edge of the play column, speaks in a bubble and walks out again.
@@ -43,8 +44,8 @@ protected:
 
     /// Draws what the bubble holds around the `centre` of its body, scaled by how far the bubble has grown.
     virtual void draw_speech(Canvas& canvas, Vec2 centre, double growth) const;
-    /// The middle of the full bubble's body, wherever he stands.
-    Vec2 body_centre() const;
+    /// The middle of the bubble's body, wherever he stands.
+    Vec2 bubble_centre() const;
 
     void on_press_anywhere() override;
 
@@ -57,7 +58,6 @@ private:
     bool walk_to(double goal);
     double presence() const;
     double inward() const { return dest_x > source_x ? 1 : -1; }
-    Vec2 bubble_centre() const;
 
     SpeakerStyle style;
     double source_x;

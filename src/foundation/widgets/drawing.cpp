@@ -9,8 +9,6 @@
 namespace garrison {
 namespace {
 
-constexpr double pressed_shade = 0.3;
-
 void draw_shape(Canvas& canvas, std::span<const Vec2> corners, const ShapeStyle& style) {
     if (style.filled) {
         canvas.polygon(corners, style.colour, style.alpha);
@@ -68,7 +66,10 @@ void draw_text_box(Canvas& canvas, std::string_view text, Rect area, const Font&
     if (area.width <= 0 || area.height <= 0 || style.scale <= 0) return;
     while (font.height(text, area.width / style.scale) * style.scale > area.height) style.scale *= shrink;
     style.max_width = area.width;
-    draw_ttext_ext(canvas, text, area.centre(), font, area.width / style.scale, style);
+    const auto along = [](double start, double length, int side) { return start + length * side / 2; };
+    const Vec2 anchor{along(area.left, area.width, static_cast<int>(style.halign)),
+                      along(area.top, area.height, static_cast<int>(style.valign))};
+    draw_ttext_ext(canvas, text, anchor, font, area.width / style.scale, style);
 }
 
 void draw_string_width(Canvas& canvas, std::string_view text, Vec2 position, const Font& font, double width,

@@ -25,7 +25,8 @@ void draw_ttext_s(Canvas& canvas, std::string_view text, Vec2 position, const Fo
 /// Text that wraps at `width`.
 void draw_ttext_ext(Canvas& canvas, std::string_view text, Vec2 position, const Font& font, double width,
                     TextStyle style = {});
-/// Wraps a text into `area`, centred, at `style.scale` or as much smaller as it takes to fit.
+/// Wraps a text into `area` at `style.scale`, or as much smaller as it takes to fit. It stands in the area as its
+/// alignment says: in the middle unless the style says otherwise.
 void draw_text_box(Canvas& canvas, std::string_view text, Rect area, const Font& font, TextStyle style = {});
 /// Fits a text into about two lines of `width`.
 void draw_string_width(Canvas& canvas, std::string_view text, Vec2 position, const Font& font, double width,

@@ -26,8 +26,8 @@ constexpr Rect picture_place{inset, inset + 6, 164, 164};
 constexpr double text_left = picture_place.right() + inset;
 /// Left of the claim button and the reward column above it, with an inset on either side of both.
 constexpr double content_width = column_width - (button_size.x + 4 * inset) - (text_left - inset);
-/// The description may reach into the gap before the reward column, never under it.
-constexpr double description_wrap = content_width + inset;
+/// The description may reach into the gap before the reward column, never under it. Drawn units.
+constexpr double description_width = content_width + inset;
 constexpr double title_scale = 0.9;
 constexpr double description_scale = 0.85;
 constexpr double title_y = 58;
@@ -100,15 +100,15 @@ void Achievement::on_draw(Canvas& canvas) const {
     canvas.text(
         title, {left, row.top + title_y}, font::bunker_header,
         {.halign = HAlign::left, .scale = title_scale, .colour = colour_gold, .max_width = content_width, .shadow = 2});
-    draw_ttext_ext(
-        canvas, description, {left, row.top + description_top}, font::bunker_big, description_wrap,
-        {.halign = HAlign::left, .valign = VAlign::top, .scale = description_scale, .max_width = content_width});
+    const double bar_top = button_place(row).y - bar_height / 2;
+    draw_text_box(canvas, description,
+                  {left, row.top + description_top, description_width, bar_top - padding - (row.top + description_top)},
+                  font::bunker_big, {.halign = HAlign::left, .valign = VAlign::top, .scale = description_scale});
     draw_tier_stars(canvas, {picture.centre().x - AchievementRow::tier_count * star_spacing / 2, row.top + stars_y});
 
     const double amount_current = achievement_get_amount(tier.type);
     const double amount_goal = std::max(tier.amount, 1.0);
-    draw_progress_bar(canvas, {left, button_place(row).y - bar_height / 2, description_wrap, bar_height},
-                      amount_current / amount_goal,
+    draw_progress_bar(canvas, {left, bar_top, description_width, bar_height}, amount_current / amount_goal,
                       {.label = string_append(round_to_int(amount_current), "/", amount_goal)});
 
     if (!achievement_is_solved(tier.type, tier.tier())) {

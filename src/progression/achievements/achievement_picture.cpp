@@ -15,7 +15,7 @@ ProductPicture picture_of(AchievementType type) {
     using enum AchievementType;
     switch (type) {
     case population: return {&sprite::icon_officer};
-    case build_floors: return {&sprite::floor_categories, 0};
+    case build_floors: return {&sprite::icon_depth};
     case produce_units: return {&sprite::floor_categories, 1};
     case start_production_tank: return {&sprite::tank, 1};
     case start_production_fighter: return {&sprite::fighter, 1};
@@ -33,7 +33,7 @@ ProductPicture picture_of(AchievementType type) {
     case educate_officers: return {&sprite::floor_categories, 4};
     case game_time: return {&sprite::icon_speed_up};
     case log_in: return {&sprite::muesli};
-    case achievement: return {&sprite::icon_achievement};
+    case achievement: return {&sprite::icon_decorations};
     case win_battle_tank: return {&sprite::result_medal, 0};
     case win_battle_fighter: return {&sprite::result_medal, 1};
     case win_battle_ship: return {&sprite::result_medal, 2};

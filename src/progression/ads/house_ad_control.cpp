@@ -33,17 +33,18 @@ void house_ad_exit() { room_transition(TransitionName::next); }
 
 HouseAdControl::HouseAdControl()
     : room(house_ad_room(display_size())), language(platform().device.language == "de" ? "de" : "en") {
-    if (platform().device.os != OsKind::ios) create_child<HouseAdGui>(*this);
-    const auto& exit = create_child<HouseAdExit>(*this, zoom());
+    const Rect area = house_ad_area(room.orientation);
+    if (platform().device.os != OsKind::ios) create_child<HouseAdGui>(*this, area);
+    const auto& exit = create_child<HouseAdExit>(*this, area, zoom());
     create_child<HouseAdPicture>(*this, room.orientation, language, exit.box().bottom());
 }
 
-double HouseAdControl::zoom() const { return screen_width() / room.size.x; }
+double HouseAdControl::zoom() const { return house_ad_area(room.orientation).width / room.size.x; }
 
-HouseAdExit::HouseAdExit(double zoom) : Actor({}, sprite::btn_medium) {
+HouseAdExit::HouseAdExit(Rect area, double zoom) : Actor({}, sprite::btn_medium) {
     depth = -1;
     scale = zoom * control_scale;
-    move_to({screen_width() - padding - width() / 2, padding + height() / 2});
+    move_to({area.right() - padding - width() / 2, area.top + padding + height() / 2});
     second.start(frame_rate);
 }
 
@@ -65,10 +66,10 @@ void HouseAdExit::on_draw(Canvas& canvas) const {
     }
 }
 
-HouseAdGui::HouseAdGui() : Actor({}, sprite::house_ad_badge) {
+HouseAdGui::HouseAdGui(Rect area) : Actor({}, sprite::house_ad_badge) {
     depth = -1;
     scale = control_scale;
-    y = screen_height - height();
+    move_to({area.left, area.bottom() - height()});
 }
 
 } // namespace garrison

@@ -26,17 +26,17 @@ class HouseAdControl final : public Actor {
 public:
     HouseAdControl();
 
-    /// The logical units to one unit of `room`.
+    /// The logical units to one unit of `room` where the advert is shown.
     double zoom() const;
 
     const HouseAdRoom room;
     const std::string language;
 };
 
-/// The exit button, which first counts down three seconds.
+/// The exit button, which first counts down three seconds. It stands in the top right corner of the advert's area.
 class HouseAdExit final : public Actor {
 public:
-    explicit HouseAdExit(double zoom);
+    HouseAdExit(Rect area, double zoom);
 
 private:
     bool clickable() const { return count == 0; }
@@ -48,10 +48,10 @@ private:
     Alarm second{this, &HouseAdExit::count_down};
 };
 
-/// The store badge in the bottom left corner.
+/// The store badge in the bottom left corner of the advert's area.
 class HouseAdGui final : public Actor {
 public:
-    HouseAdGui();
+    explicit HouseAdGui(Rect area);
 };
 
 } // namespace garrison

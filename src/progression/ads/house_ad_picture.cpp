@@ -49,11 +49,17 @@ std::optional<HouseAdAnswer> read_answer(const std::string& body) {
 
 } // namespace
 
+Rect house_ad_area(Orientation orientation) {
+    const Sprite& art = poster(orientation, "en");
+    const double scale = std::min(screen_width() / art.width, screen_height / art.height);
+    return Rect::centred(screen_centre(), art.width * scale, art.height * scale);
+}
+
 HouseAdPicture::HouseAdPicture(Orientation orientation, const std::string& language, double strip_bottom)
     : Actor(screen_centre(), poster(orientation, language)), strip_bottom(strip_bottom),
       link_url(string_append(web_setting("maker_site"), "/", language, "/apps")) {
     frame = rng().whole(0, art->frame_count() - 1);
-    scale = std::min(screen_width() / art->width, screen_height / art->height);
+    scale = house_ad_area(orientation).width / art->width;
 
     const std::string endpoint = web_setting("house_ad_endpoint");
     if (endpoint.empty()) return;

@@ -5,6 +5,10 @@
 
 namespace garrison {
 
+/// Where the advert is shown: as large as fits, in the middle of the screen. The exit button and the badge stand
+/// in its corners.
+Rect house_ad_area(Orientation orientation);
+
 /// The advert. It gives the ad service one second to deliver a picture, and otherwise shows a poster of its own.
 class HouseAdPicture final : public Actor {
 public:

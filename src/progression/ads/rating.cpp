@@ -17,7 +17,7 @@ namespace garrison {
 namespace {
 
 constexpr std::string_view rated_key = "rated_us";
-constexpr SpeakerStyle style_of_rating{.move_speed = 4};
+constexpr SpeakerStyle style_of_rating{.move_speed = 4, .from_display_edge = true};
 constexpr int ios_7_0_4 = (7 << 24) + 4;
 
 // Measured from the bubble's centre. The buttons take three quarters of half the bubble's width less its spacing.
@@ -56,7 +56,7 @@ Rating::Rating()
 }
 
 Rect Rating::button_box(Choice choice) const {
-    return Rect::centred(body_centre() + offset_of(choice), button_size.x, button_size.y);
+    return Rect::centred(bubble_centre() + offset_of(choice), button_size.x, button_size.y);
 }
 
 void Rating::on_press_anywhere() {

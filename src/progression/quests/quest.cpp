@@ -12,6 +12,7 @@ namespace {
 
 constexpr int solved_frame = 0;
 constexpr int open_frame = 1;
+constexpr std::string_view no_booster = "null";
 
 QuestRow read_quest(RowReader& line) {
     _log(line.whole_line());
@@ -23,7 +24,11 @@ QuestRow read_quest(RowReader& line) {
     row.reward.coins = line.whole();
     row.total = line.whole();
     row.reward.xp = line.whole();
-    row.reward.booster = parse<BoosterId>(line.text());
+    const std::string booster = line.text();
+    row.reward.booster = parse<BoosterId>(booster);
+    if (!row.reward.booster && booster != no_booster) {
+        _log("quest_extension > DRAW: unknown reward_type! ", booster, " for quest_id = ", row.level);
+    }
     row.reward.premium = line.whole();
     return row;
 }

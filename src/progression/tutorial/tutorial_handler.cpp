@@ -80,8 +80,10 @@ void TutorialHandler::set_up() {
     }
     const TutorialStep step = globals().tutorial_step = stored_step();
     if (step == TutorialStep::finish) return finish();
-    if (!set_up_step(step)) return setting_up.start();
+    // Each attempt is logged, also one that waits for its screen or its controls.
+    const bool performed = set_up_step(step);
     _log("tutorial_step = ", number_of(step), " -> ", globals().tutorial_step_enabled);
+    if (!performed) setting_up.start();
 }
 
 void TutorialHandler::finish() {

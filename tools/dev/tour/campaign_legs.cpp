@@ -56,11 +56,21 @@ void tour_maps(Visit& visit) {
     Staging early = mid_game;
     early.conquests = 0;
     visit.stage(early);
+    struct Stage {
+        const char* name;
+        int conquests;
+        std::optional<int> flagged; ///< The mission played last, whose area has the flag.
+    };
+    // Texas is seen wholly won but for its last area: winning that opens the next region. The flags on San Angelo
+    // and Lubbock reach up over Abilene's and Plainview's names.
+    const Stage stages[] = {
+        {"map_texas_half", 12, 1}, {"map_texas_whole", 24, 2}, {"map_usa", 42, {}}, {"map_world", 80, {}}};
     int won = 0;
-    for (const int conquests : {12, 42, 80}) {
-        while (won < conquests) conquer_area_of(++won);
+    for (const Stage& stage : stages) {
+        while (won < stage.conquests) conquer_area_of(++won);
+        if (stage.flagged) io_set(Section::general, "last_map_point", *stage.flagged);
         open_map(visit);
-        visit.shot(string_append("map_", first<Map>()->region));
+        visit.shot(stage.name);
         visit.back();
     }
     open_map(visit);

@@ -5,6 +5,7 @@
 #include "campaign/battle/boosters/fight_booster_handler.h"
 #include "campaign/battle/field/fight_lane.h"
 #include "campaign/battle/hud/fight_grade_picker.h"
+#include "foundation/layout.h"
 #include "foundation/ports/tutorial_port.h"
 #include "foundation/text/conversions.h"
 #include "foundation/widgets/unit_picture.h"
@@ -18,7 +19,6 @@ constexpr Vec2 cost_offset{10, 32};
 // The spawn booster's extra units stand behind the wave's own, level with it and as far out as the button allows.
 constexpr double reserve_aside = 32;
 constexpr double reserve_scale = 0.75;
-constexpr double unavailable_alpha = 0.5;
 constexpr int empty_frame = 1;
 
 void draw_unit_icon(Canvas& canvas, Vec2 centre, UnitName name, double size, double alpha) {

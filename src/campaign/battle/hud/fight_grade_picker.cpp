@@ -2,6 +2,7 @@
 
 #include "art/battle.h"
 #include "campaign/battle/field/fight_lane.h"
+#include "foundation/layout.h"
 
 namespace garrison {
 namespace {
@@ -9,7 +10,6 @@ namespace {
 constexpr double choice_spacing = 142;
 constexpr double rise = 120;
 constexpr int empty_frame = 1;
-constexpr double unavailable_alpha = 0.5;
 
 bool slide(double& value, double goal) { return approach(value, goal, 0.5, 2); }
 
