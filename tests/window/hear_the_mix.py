@@ -8,8 +8,17 @@ The welcome screen, the bunker, a button, a harvest, the settings' two switches,
 and a victory, and a minimised window. The game's debug log names every sound that the mixer starts and stops, and
 the recording grows with the wall clock, so a line's place in the recording is the recording's size when the line
 arrives; the script waits for lines, not for guessed seconds. Each effect is found in the recording by its own
-waveform, decoded by the same SDL_mixer, which tells how loud it came out and whether it was cut off or doubled.
-Prints the levels as a table and fails on a fault in the mix.
+waveform, decoded by the same SDL_mixer, which tells how loud it came out and whether it was cut off or doubled;
+effects that overlap are fitted together. The music is found the same way, sample for sample, so the recording tells
+which piece plays. Around every seam (a start, stop, pause, resume, minimising) each sound's gain is measured in
+every eighth of a mixer buffer: a fade steps by a fifth of its level at most, a cut by all of it.
+
+What the log alone tells, and the recording cannot: which effects the game asked for (so which ones must be heard),
+when an effect or a piece started and on which channel (so where to look for it, and which effect a stopped channel
+played), how many voices played, and where the seams are. Whether and how each of them sounded is measured.
+
+Prints the levels as a table, writes the worst value of each measure to measures.json beside the recording, and fails
+on a fault in the mix.
 """
 
 import ctypes
@@ -31,18 +40,30 @@ from pathlib import Path
 PIXELS_PER_UNIT = 800 / 1280
 WAIT = 30  # seconds for any one sign from the game; a quick machine needs well under one
 
-SILENT = -90.0  # dBFS of the peak: not a sample above the last bits
-MUSIC_LEVEL = (-34.0, -14.0)  # dBFS of RMS: music neither lost nor too loud
-STEADY = 6.0  # dB that a second of music may stray from the median second of its phase
-ONE_VOICE = (0.75, 1.3)  # an effect's gain in the mix: once, at its own level; twice would be 2
-AUDIBLE = -6.0  # dB that an effect's loudest tenth of a second may lie below the rest of the mix there
-WHOLE = 0.5  # the least gain of each measurable eighth of a death: less means that it was cut off
+# The limits lie in the middle, geometric for ratios, between the worst value of 20 clean runs and the best of runs
+# with a fault: measured where a fault was staged (the pause's fade cut from the music alone, and from the whole
+# output, in a local build), otherwise against the fault's value by its nature (a doubled voice is 2, a lost one 0).
+SILENT = -90.0  # dBFS of the peak: not a sample above the last bits (clean: digital silence, -inf)
+MUSIC_LEVEL = (-34.0, -14.0)  # dBFS of RMS: music neither lost nor too loud (clean: -27.9 to -20.2)
+STEADY = 6.0  # dB that a second of music may stray from the median second of its phase (clean: 3.8 at most)
+ONE_VOICE = (0.66, 1.5)  # an effect's gain in the mix (clean: 0.87 to 1.13; half a level 0.5, twice 2)
+AUDIBLE = -6.0  # dB that an effect's loudest tenth of a second may lie below the rest of the mix there (clean: -2.1)
+WHOLE = 0.5  # the least gain of each measurable eighth of a death (clean: 0.78 at least; cut off, 0)
 MEASURABLE = 12.0  # dB below the mix at which a part of a sound can still be told from the rest
-STEP_IN_SILENCE = 0.005  # of full scale: a larger jump from or to silence is a click
-SEAM = 1.0  # of the sharpest bend of the sound around it: a sharper bend where the mixer steps is a click
+# Of full scale: a larger jump from or to digital silence is a click (clean: 0.0062 at most; the pause's fade cut:
+# 0.021 at least from the music alone, 0.028 from the whole output).
+STEP_IN_SILENCE = 0.0114
+SEAM = 1.0  # of the largest step near a loop's seam in the sound's file: a larger jump there is a click
 MOST_VOICES = 48
-MUSIC_HEARD = 0.5  # the least share of a phase's sound, less its effects, that the piece that should play explains
-GAIN_STEP = 0.5  # of a sound's own level: the most that its gain may step by in an eighth of a buffer at a seam
+# The least share of a phase's sound, less its effects, that the piece that should play explains (clean: 0.991 at
+# least; a piece that does not play explains 0.024 at most).
+MUSIC_HEARD = 0.155
+# Of a sound's own level: how far its gain steps in an eighth of a buffer at a seam. A fade of 15 ms steps by a fifth,
+# a cut by one, but a voice far below the others is measured with noise: the steps are shown and kept, and judged
+# only at the seams named, where they did not yet stay apart from a cut in every clean run either (see the note in
+# measure), so for now the pause is judged by its jumps into and out of silence.
+GAIN_STEP = 0.6
+JUDGED_STEPS = ()
 
 MUSIC = ("music_bunker", "music_fight")
 MUSIC_PRESENT = 0.3  # the share of the sound beside a seam that a piece explains where it plays there
@@ -273,12 +294,6 @@ def decibels(amplitude):
 
 def largest_step(samples, speakers):
     return max((abs(a - b) for a, b in zip(samples, samples[speakers:])), default=0) / 32768
-
-
-def sharpest_bend(samples, speakers):
-    """The largest second difference: a jump shows in it at once, while sound that is merely loud or high bends less."""
-    bends = zip(samples, samples[speakers:], samples[2 * speakers :])
-    return max((abs(a - 2 * b + c) for a, b, c in bends), default=0) / 32768
 
 
 class Sounds:
@@ -538,7 +553,8 @@ class Music:
                 between = sum(length for begin, length in self.silences if low <= begin <= high)
                 guesses.add(at + delta)
                 if between:
-                    shifted.add(at + delta + (between if at < where else -between))
+                    shifted.add((abs(at - where), at + delta + (between if at < where else -between)))
+        shifted = {guess for _, guess in sorted(shifted)[:2]}  # from the nearest places
         best = None
         for guess in guesses:
             found = self.refine(name, mix, guess)
@@ -559,23 +575,26 @@ class Music:
 
     def scan(self, name, mix, guess):
         """The best frame within `NEAR` of `guess`, by the samples of a short stretch, then refined."""
-        speakers, frames, short = self.speakers, len(mix) // self.speakers, 512
+        speakers, frames, short = self.speakers, len(mix) // self.speakers, 256
         place = frames // 2 - short // 2
         piece = mix[place * speakers : (place + short) * speakers]
-        first = max(range(guess - NEAR, guess + NEAR + 1, 2), key=lambda first: dot(piece, self.part(name, first + place,
-                                                                                                     short)))
-        return self.refine(name, mix, first)
+        stretch = self.part(name, guess - NEAR + place, 2 * NEAR + short)
+        first = max(range(0, 2 * NEAR + 1, 2),
+                    key=lambda first: dot(piece, stretch[first * speakers : (first + short) * speakers]))
+        return self.refine(name, mix, guess - NEAR + first)
 
     def refine(self, name, mix, rough):
         """The best frame within `DECIMATE` of `rough`, by the samples: (frame, share, gain)."""
         speakers, frames, short = self.speakers, len(mix) // self.speakers, 512
-        places = [frames * part // 5 - short // 2 for part in range(1, 5)]
+        places = [frames * part // 3 - short // 2 for part in range(1, 3)]
         pieces = [mix[place * speakers : (place + short) * speakers] for place in places]
+        stretches = [self.part(name, rough - DECIMATE + place, 2 * DECIMATE + short) for place in places]
 
         def score(first):
-            return sum(dot(part, self.part(name, first + place, short)) for part, place in zip(pieces, places))
+            return sum(dot(part, stretch[first * speakers : (first + short) * speakers])
+                       for part, stretch in zip(pieces, stretches))
 
-        first = max(range(rough - DECIMATE, rough + DECIMATE + 1), key=score)
+        first = rough - DECIMATE + max(range(2 * DECIMATE + 1), key=score)
         return (first, *explained(mix, self.part(name, first, frames)))
 
     def align(self, name, mix):
@@ -800,6 +819,9 @@ def measure(recording, sounds, lines, phases, heard):
     check(not doubled, f"started twice in one frame: {', '.join(doubled)}")
     check(max(edges, default=0) <= STEP_IN_SILENCE, f"a click into or out of silence: {max(edges):.4f}")
 
+    # Over 20 clean runs the music stepped by 0.33 at most at a pause, minimising or return, where the pause's fade
+    # cut steps it by 1.00; but one clean run stepped by 1.04 at the battle's pause, and at resumes, music switches
+    # and effect stops the fit of voices far below the rest gives steps of 1 to 6, so none of these is judged yet.
     print(f"\n{'seam':30}{'at s':>7}{'largest step of a gain in 2.9 ms':>34}")
     for what, byte, stopped in seams:
         frame = recording.frame_at(byte)
@@ -808,7 +830,8 @@ def measure(recording, sounds, lines, phases, heard):
         print(f"{what:30}{recording.seconds(frame):7.2f}   {shown}")
         for name, step in steps.items():
             keep(f"{'music' if name in MUSIC else 'effects'} at a {what.split()[-1]}: step of the gain", step)
-            check(step <= GAIN_STEP, f"{what} at {recording.seconds(frame):.2f} s: a click ({name} steps by {step:.2f})")
+            check(step <= GAIN_STEP or what not in JUDGED_STEPS,
+                  f"{what} at {recording.seconds(frame):.2f} s: a click ({name} steps by {step:.2f})")
     for name in ("music_bunker", "music_fight", "booster_repair", "booster_shield", "booster_spawn", "booster_speed"):
         jump, around = sounds.loop_seam(name)
         print(f"{name + ' loop':30}{'':>7}{jump:8.4f}{jump / around if around else 0:21.2f}")
