@@ -48,7 +48,7 @@ MUSIC_LEVEL = (-34.0, -14.0)  # dBFS of RMS: music neither lost nor too loud (cl
 STEADY = 6.0  # dB that a second of music may stray from the median second of its phase (clean: 3.8 at most)
 ONE_VOICE = (0.66, 1.5)  # an effect's gain in the mix (clean: 0.87 to 1.13; half a level 0.5, twice 2)
 AUDIBLE = -6.0  # dB that an effect's loudest tenth of a second may lie below the rest of the mix there (clean: -2.1)
-WHOLE = 0.5  # the least gain of each measurable eighth of a death (clean: 0.78 at least; cut off, 0)
+WHOLE = 0.23  # the least gain of each measurable eighth of a death (clean: 0.46 at least; cut off, 0)
 MEASURABLE = 12.0  # dB below the mix at which a part of a sound can still be told from the rest
 # Of full scale: a larger jump from or to digital silence is a click (clean: 0.0062 at most; the pause's fade cut:
 # 0.021 at least from the music alone, 0.028 from the whole output).
@@ -388,6 +388,9 @@ def joint_gains(recording, sounds, keys, found):
                    b[(low - second) * speakers : (high - second) * speakers])
 
     matrix = [[overlap(one, other) for other in range(len(keys))] for one in range(len(keys))]
+    # A little more weight on each alone splits two copies of one sound at one place evenly between them.
+    for one in range(len(keys)):
+        matrix[one][one] *= 1.001
     vector = [dot(recording.part(first, end), sounds.samples(key[0])) for key, (first, end) in zip(keys, spans)]
     return solve(matrix, vector)
 
