@@ -36,9 +36,14 @@ bool ChannelAudio::is_playing(Voice voice) const {
 }
 
 std::optional<int> ChannelAudio::channel_for(int priority) const {
+    // A channel whose last sound still fades out is taken only when no other is free: a new sound cuts the fade.
+    std::optional<int> fading;
     for (int channel = 0; channel < channels; ++channel) {
-        if (!channel_busy(channel)) return channel;
+        if (channel_busy(channel)) continue;
+        if (!channel_fading(channel)) return channel;
+        if (!fading) fading = channel;
     }
+    if (fading) return fading;
     const auto* weakest = std::ranges::min_element(last_started, {}, &Playing::priority);
     if (weakest->priority >= priority) return std::nullopt;
     return static_cast<int>(weakest - last_started.begin());

@@ -25,6 +25,8 @@ protected:
     virtual bool start_channel(int channel, std::string_view sound, bool loop) = 0;
     virtual void halt_channel(int channel) = 0;
     virtual bool channel_busy(int channel) const = 0;
+    /// Free, but still fading out what it played.
+    virtual bool channel_fading(int /*channel*/) const { return false; }
 
 private:
     struct Playing {

@@ -1,4 +1,5 @@
 #include "platform/headless/recording_audio.h"
+#include "platform/headless/recording_log.h"
 #include "platform/sdl/mixer_audio.h"
 #include "platform/system.h"
 
@@ -53,6 +54,18 @@ TEST(Audio, TheMixerPlaysLoadedGroupsOnly) {
     EXPECT_TRUE(audio.is_playing(effect));
     audio.unload(AudioGroup::actions);
     EXPECT_FALSE(audio.is_playing(effect));
+}
+
+TEST(Audio, AStoppedEffectKeepsItsChannelForItsFadeWhileOthersAreFree) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    RecordingLog log(false);
+    MixerAudio audio(resource_folder() + "/sounds", &log);
+    load_and_wait(audio, AudioGroup::actions);
+    audio.play("rent", 1, false);
+    audio.stop("rent");
+    audio.play("harvest", 1, false);
+    EXPECT_TRUE(log.mentions("starts rent on 0"));
+    EXPECT_TRUE(log.mentions("starts harvest on 1"));
 }
 
 TEST(Audio, WithoutADeviceGroupsStillFinishLoading) {

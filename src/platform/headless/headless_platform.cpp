@@ -15,12 +15,13 @@ std::unique_ptr<SaveFiles> open_saves(const std::optional<std::string>& folder) 
 
 HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
     : device(options.device), atlas_pages(options.atlas_pages), clock(options.start_time), log(options.verbose),
-      data(options.data_folders), saves(open_saves(options.save_folder)), web(options.atlas_pages),
+      data(options.data_folders), saves(open_saves(options.save_folder)),
+      heard_by(options.audio ? options.audio : &audio), web(options.atlas_pages),
       ads(options.device, options.clip_art) {}
 
 Platform HeadlessPlatform::platform() {
     ads.move_to_device(device);
-    return {device, atlas_pages, clock, log, data, *saves, audio, web, ads};
+    return {device, atlas_pages, clock, log, data, *saves, *heard_by, web, ads};
 }
 
 void HeadlessPlatform::run_frame(Runtime& runtime) {

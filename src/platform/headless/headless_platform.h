@@ -21,6 +21,8 @@ struct HeadlessOptions {
     int atlas_pages = 1;
     bool verbose = false;
     ClipArt clip_art{};
+    /// Plays the game's sounds in place of the recording, when given; it must outlast the game.
+    Audio* audio = nullptr;
 };
 
 /// A machine without window, sound or network, on a simulated clock. Its saves outlast a game, so one game after
@@ -42,6 +44,7 @@ public:
     DataFolders data;
     std::unique_ptr<SaveFiles> saves;
     RecordingAudio audio;
+    Audio* heard_by; ///< What the game's sounds go to: the recording, or the options' own.
     ScriptedWeb web;
     StandInAds ads;
 };

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <span>
-#include <thread>
 #include <utility>
 
 namespace garrison {
@@ -26,8 +25,6 @@ constexpr int music_fade_out_ms = 250;
 constexpr int fade_expiry_ms = 80;
 /// An unloaded group is freed after so many frames, when its sounds have faded.
 constexpr std::uint64_t retire_frames = 10;
-/// The longest wait for the output to fall silent, for a device that has stopped asking for sound.
-constexpr auto longest_hush = std::chrono::milliseconds(200);
 
 const char* folder_name(AudioGroup group) {
     switch (group) {
@@ -107,10 +104,10 @@ void MixerAudio::pause_all() {
 }
 
 void MixerAudio::resume_all() {
-    std::bitset<channels> paused;
+    std::bitset<channels> busy_and_paused;
     for (int channel = 0; channel < channels; ++channel)
-        paused[channel] = channel_busy(channel) && channel_paused(channel);
-    resume(paused);
+        busy_and_paused[channel] = channel_busy(channel) && channel_paused(channel);
+    resume(busy_and_paused);
     note("resumed");
 }
 
@@ -123,10 +120,14 @@ void MixerAudio::suspend() {
 }
 
 void MixerAudio::pause_everything() {
-    hush();
     for (int channel = 0; channel < channels; ++channel) pause_channel(channel, true);
     quiet = true;
-    unhush();
+    if (!device_open) return;
+    const std::scoped_lock lock(handover);
+    // A piece that fades out for the next one is not heard now, and would only sound again after the pause.
+    waiting.halt_old_music = !music_channel && Mix_PlayingMusic();
+    waiting.due = true;
+    output_target = 0;
 }
 
 void MixerAudio::wake() {
@@ -134,15 +135,16 @@ void MixerAudio::wake() {
     note("woken");
 }
 
-void MixerAudio::resume(std::bitset<channels> paused) {
+void MixerAudio::resume(std::bitset<channels> channels_paused) {
     quiet = false;
-    if (paused.none()) return;
+    if (channels_paused.none()) return;
     // What plays on meanwhile dips for a moment, so that nothing comes back with a jump.
-    hush();
     for (int channel = 0; channel < channels; ++channel) {
-        if (paused[channel]) pause_channel(channel, false);
+        if (channels_paused[channel]) pause_channel(channel, false);
     }
-    unhush();
+    const std::scoped_lock lock(handover);
+    waiting.due = true;
+    output_target = 0;
 }
 
 void MixerAudio::end_frame() {
@@ -160,6 +162,7 @@ bool MixerAudio::start_channel(int channel, std::string_view name, bool loop) {
     if (channel == music_channel) {
         halt_channel(channel);
     } else if (device_open) {
+        forget_waiting(channel);
         Mix_HaltChannel(channel); // The channel goes to a sound of a higher priority at once.
     }
     fading.reset(channel);
@@ -182,6 +185,10 @@ bool MixerAudio::start_channel(int channel, std::string_view name, bool loop) {
 }
 
 bool MixerAudio::start_music(Mix_Music& music, bool loop) {
+    {
+        const std::scoped_lock lock(handover);
+        waiting.halt_old_music = false;
+    }
     return Mix_FadeInMusic(&music, loop ? -1 : 1, music_fade_in_ms) == 0;
 }
 
@@ -189,9 +196,12 @@ void MixerAudio::halt_channel(int channel) {
     if (!device_open) return;
     if (channel == music_channel) {
         note("stops channel " + std::to_string(channel));
+        const bool was_paused = channel_paused(channel);
+        forget_waiting(channel);
         next_music.reset();
         music_channel.reset();
-        if (Mix_PausedMusic()) {
+        // Paused, it is not heard, or is being faded out with the whole output.
+        if (was_paused) {
             Mix_HaltMusic();
         } else {
             Mix_FadeOutMusic(music_fade_out_ms);
@@ -200,7 +210,8 @@ void MixerAudio::halt_channel(int channel) {
     }
     if (!channel_busy(channel)) return;
     note("stops channel " + std::to_string(channel));
-    if (Mix_Paused(channel)) {
+    if (channel_paused(channel)) {
+        forget_waiting(channel);
         Mix_HaltChannel(channel);
         return;
     }
@@ -216,31 +227,39 @@ bool MixerAudio::channel_busy(int channel) const {
     return !fading[channel] && Mix_Playing(channel);
 }
 
-bool MixerAudio::channel_paused(int channel) const {
-    return (channel == music_channel ? Mix_PausedMusic() : Mix_Paused(channel)) != 0;
-}
-
-void MixerAudio::pause_channel(int channel, bool paused) {
-    if (!channel_busy(channel)) return;
+void MixerAudio::pause_channel(int channel, bool pause) {
+    if (!channel_busy(channel) || paused[channel] == pause) return;
+    paused[channel] = pause;
+    const std::scoped_lock lock(handover);
     if (channel == music_channel) {
-        paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+        waiting.pause_music = pause;
     } else {
-        paused ? Mix_Pause(channel) : Mix_Resume(channel);
+        waiting.pause[channel] = pause;
+        waiting.resume[channel] = !pause;
     }
 }
 
-void MixerAudio::hush() {
-    if (!device_open) return;
-    output_target = 0;
-    const auto deadline = std::chrono::steady_clock::now() + longest_hush;
-    while (output_gain > 0 && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    // A piece that fades out for the next one is not heard now, and would only sound again after the pause.
-    if (!music_channel && Mix_PlayingMusic()) Mix_HaltMusic();
+void MixerAudio::forget_waiting(int channel) {
+    paused.reset(channel);
+    const std::scoped_lock lock(handover);
+    if (channel == music_channel) waiting.pause_music.reset();
+    waiting.pause.reset(channel);
+    waiting.resume.reset(channel);
 }
 
-void MixerAudio::unhush() { output_target = 1; }
+void MixerAudio::at_silence() {
+    const std::unique_lock lock(handover, std::try_to_lock);
+    if (!lock || !waiting.due) return; // The game holds it for a moment; the next buffer comes soon.
+    // SDL's lock on the device, which these take, is held by this thread already and lets it in again.
+    for (int channel = 0; channel < channels; ++channel) {
+        if (waiting.pause[channel] && !Mix_Paused(channel)) Mix_Pause(channel);
+        if (waiting.resume[channel] && Mix_Paused(channel)) Mix_Resume(channel);
+    }
+    if (waiting.pause_music) *waiting.pause_music ? Mix_PauseMusic() : Mix_ResumeMusic();
+    if (waiting.halt_old_music && Mix_PlayingMusic()) Mix_HaltMusic();
+    waiting = {};
+    output_target = 1;
+}
 
 void SDLCALL MixerAudio::fade_channel(int channel, void* stream, int length, void* self) {
     auto& mixer = *static_cast<MixerAudio*>(self);
@@ -259,6 +278,7 @@ void SDLCALL MixerAudio::fade_output(void* self, Uint8* stream, int length) {
     }
     const auto step = static_cast<float>(1 / (mixer.rate * output_fade_seconds));
     mixer.output_gain = glide(samples_of(stream, length), mixer.speakers, gain, target, step);
+    if (mixer.output_gain == 0 && target == 0) mixer.at_silence();
 }
 
 int MixerAudio::voices() const { return device_open ? Mix_Playing(-1) + Mix_PlayingMusic() : 0; }

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <iomanip>
 #include <iostream>
+#include <sstream>
 
 namespace garrison {
 namespace {
@@ -36,6 +37,7 @@ constexpr int full_units = 300;
 constexpr int warm_up_frames = 2 * frame_rate;
 constexpr int measured_frames = 200 * frame_rate;
 constexpr int window_frames = 3 * frame_rate;
+constexpr int pause_taps = 20;
 
 /// Prints figures and holds them against their budgets.
 class Report {
@@ -101,6 +103,31 @@ Json report_frames(Report& report, const char* name, const SceneMaker& make) {
     return figures;
 }
 
+/// The taps' frames are held to the budget of the slowest frames of the scenes above; the one slowest tap of each kind
+/// is shown but not held, since a loaded machine can take a few milliseconds from any one frame.
+Json report_pause_taps(Report& report, const WorkshopOptions& options) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0); // It asks for sound at the pace of a real device.
+    const PauseTaps taps = measure_pause_taps(options.headless(), options.seed, full_units, pause_taps);
+    std::cout << "Pause and resume taps in the full battle, its sounds going to the mixer\n";
+    const auto each = [](const std::vector<double>& frames) {
+        std::ostringstream list;
+        for (const double frame : frames) list << ' ' << std::fixed << std::setprecision(2) << frame;
+        return list.str();
+    };
+    std::cout << "  pause taps' frames, ms:" << each(taps.pauses)
+              << "\n  resume taps' frames, ms:" << each(taps.resumes) << '\n';
+    Json figures;
+    figures["pause_median_ms"] = report.figure("median pause tap, ms", median(taps.pauses));
+    figures["pause_ms"] =
+        report.figure("pause taps but the slowest, most ms", percentile(taps.pauses, 0.95), budget::p999_ms);
+    report.figure("slowest pause tap, ms", percentile(taps.pauses, 1));
+    figures["resume_median_ms"] = report.figure("median resume tap, ms", median(taps.resumes));
+    figures["resume_ms"] =
+        report.figure("resume taps but the slowest, most ms", percentile(taps.resumes, 0.95), budget::p999_ms);
+    report.figure("slowest resume tap, ms", percentile(taps.resumes, 1));
+    return figures;
+}
+
 double texture_megabytes() {
     double bytes = 0;
     for (int page = 0; page < atlas_pages; ++page) {
@@ -163,6 +190,7 @@ int run_bench(const WorkshopOptions& options) {
     figures["bunker"] = report_frames(report, "Bunker", bunker);
     figures["battle"] = report_frames(report, "Battle", battle);
     figures["quests"] = report_frames(report, "Quest claims", quests);
+    figures["pause_taps"] = report_pause_taps(report, options);
     figures["memory"] = report_memory(report);
     if (options.with_window) {
         setenv("SDL_AUDIODRIVER", "dummy", 0); // The sounds are loaded and mixed all the same.

@@ -28,4 +28,12 @@ std::unique_ptr<Scene> battle_scene(const HeadlessOptions& options, std::uint64_
 /// The quests screen, claiming one reward after the other of this share of the most experience that a quest pays.
 std::unique_ptr<Scene> quest_scene(const HeadlessOptions& options, std::uint64_t seed, double share);
 
+/// The frames, in milliseconds, of taps on the pause button of that battle and on the resume button of its menu, by
+/// turns, with the battle's sounds going to the real mixer.
+struct PauseTaps {
+    std::vector<double> pauses;
+    std::vector<double> resumes;
+};
+PauseTaps measure_pause_taps(HeadlessOptions options, std::uint64_t seed, int units, int taps);
+
 } // namespace garrison
