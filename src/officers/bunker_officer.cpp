@@ -46,6 +46,11 @@ double stroll_left() { return floor_x() + wall_clearance; }
 constexpr double name_scale = 0.9;
 /// A label that would touch another's rises by a row; the highest one still lies on the floor's back wall.
 constexpr int label_rows = 4;
+/// Where the floor's buttons leave no free row, as at a floor's right end, a label stands beside its head instead:
+/// first to the left, then to the right, row by row.
+constexpr int label_places = 3 * label_rows;
+int row_of_place(int place) { return place < label_rows ? place : (place - label_rows) / 2; }
+int side_of_place(int place) { return place < label_rows ? 0 : (place - label_rows) % 2 == 0 ? -1 : 1; }
 /// Labels keep this much room between them, or a little more before one comes down again, so that none
 /// bobs up and down where two officers just about meet.
 constexpr double label_gap = padding;
@@ -172,21 +177,25 @@ void BunkerOfficer::on_end_step() {
     keep_label_apart();
 }
 
-Vec2 BunkerOfficer::label_centre(double lift) const {
+Vec2 BunkerOfficer::label_centre(double lift, int side) const {
     // Our figures' boxes end at the tops of their heads; a label centred there would hide the hat.
-    return {x, y - height() - padding - lift};
+    return {x + side * (label_size().x + label_gap), y - height() - padding - lift};
 }
 
-Rect BunkerOfficer::label_at(double lift) const {
+Vec2 BunkerOfficer::label_size() const {
     // Its name is looked up in the save store, and the labels are compared many times a frame.
     if (!label_width) label_width = name_label(*this, {}).width;
-    return Rect::centred(label_centre(lift), *label_width, label_height());
+    return {*label_width, label_height()};
+}
+
+Rect BunkerOfficer::label_at(double lift, int side) const {
+    return Rect::centred(label_centre(lift, side), label_size().x, label_size().y);
 }
 
 void BunkerOfficer::keep_label_apart() {
     if (!visible) {
         // Out of sight: it takes its place anew, without a glide, when it comes into view.
-        label_tier = 0;
+        label_place = 0;
         label_lift = 0;
         return;
     }
@@ -197,7 +206,8 @@ void BunkerOfficer::keep_label_apart() {
         int touched = 0;
         for (const BunkerOfficer& other : all<BunkerOfficer>()) {
             if (&other == this || !other.visible || std::abs(other.y - y) > reach) continue;
-            if (mine.overlaps(other.label_at(as_drawn ? other.label_lift : other.label_tier * label_row()))) ++touched;
+            const double lift = as_drawn ? other.label_lift : row_of_place(other.label_place) * label_row();
+            if (mine.overlaps(other.label_at(lift, side_of_place(other.label_place)))) ++touched;
         }
         // The floor's buttons stand in front of the officers.
         for (const FloorButton& button : all<FloorButton>()) {
@@ -207,25 +217,25 @@ void BunkerOfficer::keep_label_apart() {
         }
         return touched;
     };
-    // Where every row is crowded, the least crowded will do.
+    // Where every place is crowded, the least crowded will do.
     int best = 0;
     int fewest = std::numeric_limits<int>::max();
-    for (int row = 0; row < label_rows && fewest > 0; ++row) {
-        const double gap = row < label_tier ? label_settle_gap : label_gap;
-        const Rect label = label_at(row * label_row());
+    for (int place = 0; place < label_places && fewest > 0; ++place) {
+        const double gap = place < label_place ? label_settle_gap : label_gap;
+        const Rect label = label_at(row_of_place(place) * label_row(), side_of_place(place));
         const int touched = crowding({label.left - gap, label.top, label.width + 2 * gap, label.height}, false);
         if (touched < fewest) {
-            best = row;
+            best = place;
             fewest = touched;
         }
     }
-    label_tier = best;
+    label_place = best;
     // It glides to its row, unless its way there crosses another label, as where officers come into sight together
     // or a label passes a row that is taken: then it jumps.
-    const double goal = label_tier * label_row();
+    const double goal = row_of_place(label_place) * label_row();
     if (label_lift == goal) return;
-    const Rect from = label_at(label_lift);
-    const Rect to = label_at(goal);
+    const Rect from = label_at(label_lift, side_of_place(label_place));
+    const Rect to = label_at(goal, side_of_place(label_place));
     const Rect way{from.left, std::min(from.top, to.top), from.width, std::abs(from.top - to.top) + from.height};
     if (crowding(way, true) == 0) {
         approach(label_lift, goal, label_rise_share, label_snap);
@@ -237,7 +247,7 @@ void BunkerOfficer::keep_label_apart() {
 void BunkerOfficer::on_draw(Canvas& canvas) const {
     canvas.skeleton(skeleton, position(), {.scale = {left_to_right ? -1.0 : 1.0, 1}});
     if (const BunkerLevel* floor = floor_at_door()) floor->draw_door(canvas);
-    const Vec2 label = label_centre(label_lift);
+    const Vec2 label = label_centre(label_lift, side_of_place(label_place));
     officer_draw_name(canvas, *this, label);
     if (is_busy())
         canvas.sprite(sprite::officer_progress, label + Vec2{width() / 2 + padding, 4 * padding},

@@ -62,15 +62,17 @@ private:
     const BunkerLevel* floor_at_door() const;
 
     /// Where its name label is when raised by `lift` over its usual place above the head.
-    Vec2 label_centre(double lift) const;
-    Rect label_at(double lift) const;
+    /// `side` is -1 or 1 for a label beside the head, to the left or the right, 0 for one over it.
+    Vec2 label_centre(double lift, int side) const;
+    Vec2 label_size() const;
+    Rect label_at(double lift, int side) const;
     /// Raises its label over those of others whose labels it would touch, and lowers it once there is room.
     void keep_label_apart();
 
     double move_to_x = 0;
     bool left_to_right = false;
     int wait = 0;          ///< Frames left to idle.
-    int label_tier = 0;    ///< The row that its name label is raised to, from 0 over the head.
+    int label_place = 0;   ///< Where its name label stands: a row over the head from 0, or beside it further on.
     double label_lift = 0; ///< How far the label is drawn above its usual place, on its way to that row.
     mutable std::optional<double> label_width; ///< Its name label's, once measured.
 };
