@@ -27,7 +27,7 @@ constexpr double growth = 4; ///< Of the median, from a quarter of the size to a
 constexpr double window_to_bare = 1.25;
 constexpr double minimised_percent = 1;
 constexpr double launch_seconds = 1;
-constexpr double texture_megabytes = 128;
+constexpr double texture_megabytes = 144; ///< 133 now: the maps' names have a frame of their own, over the flags.
 constexpr double other_megabytes = 100;
 } // namespace budget
 
