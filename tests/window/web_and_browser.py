@@ -31,7 +31,10 @@ from window_game import Game, xdotool
 
 PATIENCE = 1.0  # seconds that the game waits for an advert
 LATE = 0.5  # more than that, allowed for a loaded machine's frames; a request's own time-out is ten seconds
-QUIT_LIMIT = 0.7  # seconds from SIGTERM to the end: 0.52 at worst, 0.92 if closing waits out a transfer
+# Seconds from SIGTERM to the end. Clean quits take 0.11 to 0.52 s, but one took 1.27 s on a quiet machine, and a
+# close that waits out a transfer takes 0.92 to 1.02 s: the whole window cannot tell the two apart, so the wake-up on
+# close is judged in the web's unit test, and this only catches a game that does not quit.
+QUIT_LIMIT = 3.0
 START_LIMIT = 60  # seconds until the advert is asked for
 ADVERT_COLOUR = (255, 0, 255)
 # A link as an advert may send it: nothing in it must reach a shell or change on its way to the browser.
