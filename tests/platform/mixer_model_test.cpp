@@ -363,6 +363,7 @@ protected:
     bool run(int steps) {
         for (step = 1; step <= steps; ++step) {
             take_a_step();
+            if (failed) return false;
             if (const std::string wrong = check_game_view(); !wrong.empty()) return fail(wrong);
             if (step % 250 == 0 && !rest()) return false;
             if (wants_check && !check()) return false;
@@ -514,6 +515,7 @@ private:
         for (const std::string& line : recent) steps += "\n  " + line;
         ADD_FAILURE() << "seed " << GetParam() << ", step " << step << ":" << wrong
                       << "\nthe steps before it:" << steps;
+        failed = true;
         return false;
     }
 
@@ -532,6 +534,7 @@ private:
     bool music_on = true;
     int step = 0;
     bool wants_check = false;
+    bool failed = false;
     std::string wrong_now;
     std::deque<std::string> recent;
 };
