@@ -150,7 +150,11 @@ void Canvas::sprite_fan(const Sprite& sprite, Vec2 position, std::span<const Vec
         for (const Vec2 point : fan) points.push_back(place(point));
         Drawn* drawn =
             note(Drawn::Kind::sprite, sprite.name, intersection(bounds_of(points), placed_bounds(place, picture.area)));
-        if (drawn) drawn->alpha = look.alpha * fade;
+        if (drawn) {
+            drawn->alpha = look.alpha * fade;
+            drawn->colour = look.tint;
+            drawn->on = look.on;
+        }
     }
     for (std::size_t i = 2; i < fan.size(); ++i) {
         // Beyond the picture's area lie its neighbours in the atlas.

@@ -27,6 +27,8 @@ struct Look {
     double alpha = 1;
     /// The sprite that another actor drew, that this one is drawn on, as a badge on a card.
     const Sprite* on = nullptr;
+    /// It stands on nothing of its own actor's, as a medal that hangs over the edge of its bar: its layer is its plate.
+    bool stands_free = false;
 };
 
 enum class HAlign { left, centre, right };
@@ -109,7 +111,8 @@ public:
         blend = before;
     }
 
-    /// Whatever `draw` draws is scenery: a backdrop, the floor or a picture of the world, which nobody taps.
+    /// Whatever `draw` draws is scenery or an effect: a backdrop, the floor, a picture of the world or a glow, which
+    /// nobody reads or taps.
     template <class Draw>
     void scenery(const Draw& draw) {
         const bool before = as_scenery;
@@ -176,6 +179,7 @@ private:
             noted->alpha = look.alpha * fade;
             noted->colour = look.tint;
             noted->on = look.on;
+            noted->stands_free = look.stands_free;
             noted_sprite = list.layout.size() - 1;
         }
         draw();

@@ -46,10 +46,13 @@ struct Drawn {
     std::uintptr_t drawer = 0; ///< Who drew it: the same for everything one actor draws.
     /// Whose part the drawer is, nearest first: its art is drawn on theirs.
     std::vector<std::uintptr_t> owners;
-    bool scenery = false; ///< Drawn as scenery: a backdrop, the floor or a picture of the world, which nobody taps.
+    /// Drawn as scenery or an effect: a backdrop, the floor, a picture of the world or a glow, which nobody reads or
+    /// taps.
+    bool scenery = false;
     bool scrolls = false; ///< Drawn in the window of a list, band or map that scrolls.
     /// The sprite that the text's style or the sprite's look says it is drawn on.
     const Sprite* on = nullptr;
+    bool stands_free = false; ///< A sprite whose look says that its layer is its plate.
     // Texts only.
     double em = 0;       ///< The glyphs' size as drawn: an em, in logical units.
     bool shrunk = false; ///< Made smaller than its style asks, to fit a width.

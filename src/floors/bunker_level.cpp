@@ -174,8 +174,8 @@ void BunkerLevel::draw_lift_mark(Canvas& canvas) const {
     enum { glow, arrow };
     if (!lift_passenger() || !level_can_goto(*this)) return;
     const Vec2 at_door{x + door_width, centre().y};
-    for (const int part : {glow, arrow})
-        canvas.sprite(sprite::ui_lift_arrow, at_door, {.frame = part, .scale = lift_arrow_scale});
+    canvas.scenery([&] { canvas.sprite(sprite::ui_lift_arrow, at_door, {.frame = glow, .scale = lift_arrow_scale}); });
+    canvas.sprite(sprite::ui_lift_arrow, at_door, {.frame = arrow, .scale = lift_arrow_scale});
 }
 
 /// How much it is darkened: for a press, or because the lift's rider cannot get off here.

@@ -19,12 +19,12 @@ constexpr double covering_shape_alpha = 0.9;
 constexpr int opaque = 128;
 
 /// The layers, farthest first: what lies nearer than each depth (foundation/widgets/layers.h) and where it is meant
-/// to lie.
+/// to lie. What is drawn in the draw-end pass lies over all of them, in layers of its own in the same order.
 struct Layer {
     int depth;     ///< Its nearest depth; the content is everything farther than the header.
     bool over_all; ///< Lies over whatever is farther, as a modal does; otherwise only over the content.
 };
-constexpr std::array<Layer, 8> layers{{
+constexpr std::array<Layer, 7> layers{{
     {.depth = 1 << 30, .over_all = false},       // content: the bunker, lists and the map
     {.depth = layer::header, .over_all = false}, // rows scroll under it
     {.depth = layer::hud, .over_all = false},    // floors scroll under it
@@ -32,24 +32,25 @@ constexpr std::array<Layer, 8> layers{{
     {.depth = layer::modal, .over_all = true},
     {.depth = layer::speaker, .over_all = true},
     {.depth = layer::edges, .over_all = true},
-    {.depth = -(1 << 30), .over_all = true}, // the draw-end pass, over everything
 }};
 constexpr int draw_end_pass = 3;
-constexpr std::size_t edges_rank = layers.size() - 2;
+/// The edges, and everything of the draw-end pass.
+constexpr std::size_t edges_rank = layers.size() - 1;
 
-/// Which layer what an actor of that depth draws in that pass lies in.
+/// Which layer what an actor of that depth draws in that pass lies in, counted over both sets of layers.
 constexpr std::size_t rank(int depth, int pass) {
-    if (pass == draw_end_pass) return layers.size() - 1;
     std::size_t found = 0;
-    for (std::size_t i = 1; i + 1 < layers.size(); ++i) {
+    for (std::size_t i = 1; i < layers.size(); ++i) {
         if (depth <= layers[i].depth) found = i;
     }
-    return found;
+    return pass == draw_end_pass ? layers.size() + found : found;
 }
 
 /// Whether art of the nearer layer may lie over a text or art of the farther one.
 constexpr bool lies_over(std::size_t nearer, std::size_t farther) {
-    return nearer > farther && (layers[nearer].over_all || farther == 0);
+    const bool end_over_rest = nearer >= layers.size() && farther < layers.size();
+    return nearer > farther &&
+           (end_over_rest || layers[nearer % layers.size()].over_all || farther % layers.size() == 0);
 }
 
 /// Whether the two boxes share more than the tolerance in both directions.
@@ -282,9 +283,13 @@ public:
 private:
     Rect display() const { return {0, 0, rules.display.x, rules.display.y}; }
 
-    /// A veil at a veil's strength, or a sprite over the whole display, puts what was drawn before it behind.
+    /// A veil at a veil's strength over the whole display or the whole play column, or a sprite over the whole
+    /// display, puts what was drawn before it behind.
     bool veils(const Drawn& item) const {
-        return (item.kind == Drawn::Kind::veil && item.alpha >= veil_strength) ||
+        const Rect column{rules.column_left, 0, rules.column_right - rules.column_left, rules.display.y};
+        const bool dark = !item.light && item.alpha >= veil_strength;
+        return (item.kind == Drawn::Kind::veil && dark) ||
+               (item.kind == Drawn::Kind::shape && dark && item.corners.size() == 4 && within(column, item.box)) ||
                (item.kind == Drawn::Kind::sprite && covering(item) && within(display(), item.box));
     }
 
@@ -513,11 +518,12 @@ private:
         return every_point(box, sample_step(box), [&](Vec2 point) { return inked_at(art, point, rules.atlas); });
     }
 
-    /// What a text or a piece of art is drawn on. The sprite that it names, of its own actor if that drew one, before
+    /// What a text or a piece of art is drawn on: nothing when it says that it stands free. The sprite that it names,
+    /// of its own actor if that drew one, before
     /// it or else after it, as a gloss or frame drawn over its label. Otherwise the innermost of its own actor's
     /// sprites and shapes drawn before it that holds it, or else lies under its middle; a text takes its actor's
     /// first art failing those. Art may stand on the art of the actors that it is a part of, and otherwise stands free
-    /// on its layer.
+    /// on its layer, as it does on scenery.
     std::optional<std::size_t> plate_of(std::size_t index) {
         if (!plate_known[index]) {
             plate_known[index] = true;
@@ -528,6 +534,7 @@ private:
 
     std::optional<std::size_t> find_plate(std::size_t index) const {
         const Drawn& item = drawn[index];
+        if (item.stands_free) return std::nullopt;
         const auto candidate = [](const Drawn& art) {
             return (art.kind == Drawn::Kind::sprite || art.kind == Drawn::Kind::shape) && !art.light;
         };
@@ -551,18 +558,23 @@ private:
         const bool text = item.kind == Drawn::Kind::text;
         const Rect& body = text ? item.ink : item.reach;
         std::optional<std::size_t> first;
+        std::optional<std::size_t> own_holding;
         std::optional<std::size_t> under_middle;
         std::optional<std::size_t> owners_holding;
         std::optional<std::size_t> owners_under_middle;
         for (std::size_t k = index; k-- > 0 && stratum[k] == stratum[index];) {
             const Drawn& art = drawn[k];
-            if (!candidate(art)) continue;
+            // Art stands free on scenery, and a shadow or a shade is no plate.
+            if (!candidate(art) || (!text && (is_scenery(art) || !covering(art)))) continue;
             const bool own = art.drawer == item.drawer;
             if (!own && (text || std::ranges::find(item.owners, art.drawer) == item.owners.end())) continue;
             const bool holds = art.reach.holds(body, tolerance);
             const bool under = art.reach.contains(body.centre());
             if (own) {
-                if (holds) return k;
+                // Of art that holds another by its box, as one arm of a cross holds the other, the plate is what
+                // it lies on.
+                if (holds && (text || on_ink(art, item))) return k;
+                if (holds && !own_holding) own_holding = k;
                 if (!under_middle && under) under_middle = k;
                 first = k;
             } else {
@@ -570,6 +582,7 @@ private:
                 if (!owners_under_middle && under) owners_under_middle = k;
             }
         }
+        if (own_holding) return own_holding;
         if (under_middle) return under_middle;
         if (text) return first;
         return owners_holding ? owners_holding : owners_under_middle;

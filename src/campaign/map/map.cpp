@@ -56,6 +56,7 @@ public:
     explicit MapNames(const Map& map) : Actor(map.position(), *map.art) {
         frame = names_frame;
         depth = map_depth::names;
+        scenery = true; // The lettering of the picture.
     }
 
 private:
