@@ -357,15 +357,10 @@ TEST(LayoutCheckTest, FindsEachKindOfFaultAndPassesCleanScreens) {
              canvas.sprite(sprite::btn_small, {10, 600});
          },
          "a sprite is cut by the display: btn_small"},
-        {"a tab of a list that scrolls, half off the display",
+        {"a button of a floor that scrolls with the view, half off the display",
          [](Canvas& canvas) {
              drawn_by(canvas, 1, 0);
-             canvas.clipped(
-                 display,
-                 [&] {
-                     canvas.sprite(sprite::btn_small, {10, 600});
-                 },
-                 Canvas::Clip::scrolling);
+             canvas.scrolled([&] { canvas.sprite(sprite::btn_small, {10, 600}); });
          },
          ""},
         {"a bar of the status bar cut by the display",
@@ -409,6 +404,55 @@ TEST(LayoutCheckTest, FindsEachKindOfFaultAndPassesCleanScreens) {
              canvas.sprite(sprite::btn_small, {485, 150});
          },
          "a sprite sticks out of plate_panel: btn_small"},
+        {"a button of a part of the panel's actor, over that actor's other button",
+         [](Canvas& canvas) {
+             canvas.sprite(sprite::btn_small, {420, 150});
+             drawn_as_part(canvas, 1, 0);
+             canvas.sprite(sprite::btn_small, {445, 150});
+         },
+         ""},
+        {"a badge that hangs over its panel's edge and says it stands free",
+         [](Canvas& canvas) {
+             canvas.sprite(sprite::btn_small, {485, 150}, {.stands_free = true});
+         },
+         ""},
+        {"a button over its own shadow, on its panel",
+         [](Canvas& canvas) {
+             canvas.rounded_rect({424, 126, 56, 56}, 12, black, 0.4);
+             canvas.sprite(sprite::btn_small, {450, 150});
+         },
+         ""},
+        {"a button half over its actor's scenery, which is no plate",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, 0);
+             canvas.scenery([&] { canvas.sprite_stretched(sprite::plate_panel, {200, 500, 300, 100}); });
+             canvas.sprite(sprite::btn_small, {490, 550});
+         },
+         ""},
+        {"the arms of a cross on their round button",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, layer::hud);
+             canvas.circle({600, 600}, 30, navy);
+             canvas.line({585, 585}, {615, 615}, 6, white);
+             canvas.line({615, 585}, {585, 615}, 6, white);
+         },
+         ""},
+        {"two buttons of the status bar in the draw-end pass half over each other",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, layer::hud, 3);
+             canvas.sprite(sprite::btn_small, {600, 600});
+             drawn_by(canvas, 2, layer::hud, 3);
+             canvas.sprite(sprite::btn_small, {630, 610});
+         },
+         "a sprite lies over another's art: btn_small over btn_small"},
+        {"a speaker's bubble in the draw-end pass over a button of the status bar there",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, layer::hud, 3);
+             canvas.sprite(sprite::btn_small, {600, 600});
+             drawn_by(canvas, 2, layer::speaker, 3);
+             canvas.sprite_stretched(sprite::plate_panel, {300, 580, 400, 40});
+         },
+         ""},
         {"a badge of another actor that names the panel it is on",
          [](Canvas& canvas) {
              drawn_by(canvas, 1, 0);
@@ -583,6 +627,22 @@ TEST(LayoutCheckTest, FindsEachKindOfFaultAndPassesCleanScreens) {
         } else {
             EXPECT_NE(found.find(test.fault), found.npos) << test.name << ": " << found;
         }
+    }
+}
+
+TEST(LayoutCheckTest, AVeilOverThePlayColumnPutsWhatLiesBehindIt) {
+    // Beside a phone's column, the desktop shows the edges: a picker's veil over the column alone veils all.
+    const LayoutRules narrow{.display = {960, 1280}, .column_left = 120, .column_right = 840};
+    for (const auto& [alpha, faults] : {std::pair{0.75, 0}, std::pair{0.1, 1}}) {
+        DrawList list;
+        list.record_layout = true;
+        Canvas canvas(list, {0, 0, 960, 1280}, atlas_pages);
+        canvas.text("Storage", {460, 130}, small);
+        canvas.rect({120, 0, 720, 1280}, black, alpha);
+        canvas.text("Level 2", {470, 140}, small);
+        const std::vector<Drawn>& drawn = list.layout;
+        const std::vector<std::string> found = layout_faults(drawn, drawn, narrow);
+        EXPECT_EQ(std::ranges::count(found, "texts overlap: \"Storage\" and \"Level 2\""), faults) << alpha;
     }
 }
 
