@@ -445,6 +445,14 @@ TEST(LayoutCheckTest, FindsEachKindOfFaultAndPassesCleanScreens) {
              canvas.sprite(sprite::btn_small, {630, 610});
          },
          "a sprite lies over another's art: btn_small over btn_small"},
+        {"a banner that flies over the status bar, under its buttons of the draw-end pass",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, layer::flying - 10);
+             canvas.sprite_stretched(sprite::plate_panel, {300, 580, 400, 40});
+             drawn_by(canvas, 2, layer::hud, 3);
+             canvas.sprite(sprite::btn_small, {600, 600});
+         },
+         "a sprite lies over another's art: btn_small over plate_panel"},
         {"a speaker's bubble in the draw-end pass over a button of the status bar there",
          [](Canvas& canvas) {
              drawn_by(canvas, 1, layer::hud, 3);

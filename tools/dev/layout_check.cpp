@@ -46,11 +46,14 @@ constexpr std::size_t rank(int depth, int pass) {
     return pass == draw_end_pass ? layers.size() + found : found;
 }
 
-/// Whether art of the nearer layer may lie over a text or art of the farther one.
+/// Whether art of the nearer layer may lie over a text or art of the farther one: over the content, over a farther
+/// layer if it lies over all, and in the draw-end pass over the other passes of its own layer.
 constexpr bool lies_over(std::size_t nearer, std::size_t farther) {
-    const bool end_over_rest = nearer >= layers.size() && farther < layers.size();
-    return nearer > farther &&
-           (end_over_rest || layers[nearer % layers.size()].over_all || farther % layers.size() == 0);
+    const std::size_t near_layer = nearer % layers.size();
+    const std::size_t far_layer = farther % layers.size();
+    if (nearer <= farther) return false;
+    if (far_layer == 0 || (near_layer > far_layer && layers[near_layer].over_all)) return true;
+    return nearer >= layers.size() && farther < layers.size() && near_layer == far_layer;
 }
 
 /// Whether the two boxes share more than the tolerance in both directions.

@@ -40,8 +40,11 @@ Vec2 Header::right_place(int index) {
 
 void Header::on_draw(Canvas& canvas) const {
     const Rect strip = box();
-    canvas.rect({strip.left, 0, strip.width, strip.top}, behind_status_bar);
-    canvas.sprite(sprite::ui_divider, {x, strip.top - sprite::ui_divider.height});
+    // What lies behind the status bar, which stands over it.
+    canvas.scenery([&] {
+        canvas.rect({strip.left, 0, strip.width, strip.top}, behind_status_bar);
+        canvas.sprite(sprite::ui_divider, {x, strip.top - sprite::ui_divider.height});
+    });
     Actor::on_draw(canvas);
     canvas.sprite(sprite::ui_divider, {x, strip.bottom()});
 
