@@ -14,8 +14,10 @@ namespace garrison {
 ///
 /// - A text, and every piece of art that a player reads or taps, is drawn on its plate, which the drawing names
 ///   (`TextStyle::on`, `Look::on`), or else the innermost of its own actor's art drawn before it that holds it; art
-///   may stand on the art of the actors it is a part of, and otherwise stands free on its layer. It must lie on the
-///   plate's ink. Scenery, figures and light are not read: they pass over one another and the floor.
+///   may stand on the art of the actors it is a part of, and otherwise stands free on its layer, as it does where its
+///   look says so (`Look::stands_free`). It must lie on the plate's ink. Scenery, figures and light (`Drawn::scenery`,
+///   `Drawn::Kind::skeleton`, `Drawn::light`) are not read: they pass over one another and the floor, and are no
+///   plate for art, nor is a shadow or a shade.
 /// - No other sprite, shape or figure of a text's own layer may lie over or under its ink, whether drawn before or
 ///   after it; only what lies under the plate is hidden by it. No art that is read or tapped may lie over or under
 ///   such art of an actor that is neither a part of it nor drawn on it. A nearer layer's art over either is a fault
@@ -30,12 +32,12 @@ namespace garrison {
 ///   What scrolls is known by the scrolling window that clips it.
 /// - A modal, prompt or speaker that means a veil (`Canvas::means_veil`) has one behind it.
 ///
-/// A veil of `veil_strength` or more, or a sprite over the whole display, puts everything drawn before it behind: what
-/// lies behind a veil is judged on its own. Light drawn additively covers nothing, nor does a sprite that lets more
-/// than half through, nor a shape that is not nearly opaque (a shade dims a locked row by design, and what it dims is
-/// judged through it). Apart from overlaps between texts, only what is at rest is judged: what was not drawn in the
-/// same place and as opaque in the frame before, as a hand that points, a reward that flies or a mark that fades, is
-/// left out.
+/// A veil of `veil_strength` or more over the whole display or the whole play column, or a sprite over the whole
+/// display, puts everything drawn before it behind: what lies behind a veil is judged on its own. Light drawn
+/// additively covers nothing, nor does a sprite that lets more than half through, nor a shape that is not nearly opaque
+/// (a shade dims a locked row by design, and what it dims is judged through it). Apart from overlaps between texts,
+/// only what is at rest is judged: what was not drawn in the same place and as opaque in the frame before, as a hand
+/// that points, a reward that flies or a mark that fades, is left out.
 struct LayoutRules {
     Vec2 display;
     double column_left = 0;

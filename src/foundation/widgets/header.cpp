@@ -53,7 +53,8 @@ void Header::on_draw(Canvas& canvas) const {
     const double right = strip.right() - room_for(right_buttons) - padding;
     const double half = std::min(font::bunker_header.width(title), right - left) / 2;
     const double middle = std::min(std::max(x, left + half), right - half);
-    canvas.text(title, {middle, y}, font::bunker_header, {.max_width = right - left, .shadow = 3});
+    canvas.text(title, {middle, y}, font::bunker_header,
+                {.max_width = right - left, .shadow = 3, .on = &sprite::ui_header});
 }
 
 Rect content_area() {
