@@ -21,8 +21,6 @@ constexpr double output_fade_seconds = 0.015;
 // SDL_mixer fades music in steps of one buffer, so these take several buffers.
 constexpr int music_fade_in_ms = 150;
 constexpr int music_fade_out_ms = 250;
-/// A fading channel is halted after this, when its fade has long reached silence.
-constexpr int fade_expiry_ms = 80;
 /// An unloaded group is freed after so many frames, when its sounds have faded.
 constexpr std::uint64_t retire_frames = 10;
 
@@ -62,14 +60,19 @@ MixerAudio::MixerAudio(std::string folder, DebugLog* log)
     note(std::to_string(rate) + " Hz, " + std::to_string(speakers) + " channels, " +
          std::to_string(SDL_AUDIO_BITSIZE(format)) + (SDL_AUDIO_ISFLOAT(format) ? "-bit float" : "-bit") +
          (SDL_AUDIO_ISBIGENDIAN(format) ? " big-endian" : " little-endian"));
-    Mix_SetPostMix(&MixerAudio::fade_output, this);
+    Mix_SetPostMix(&MixerAudio::after_mix, this);
 }
 
 MixerAudio::~MixerAudio() {
+    if (device_open) {
+        // From here on the mixer's thread carries out nothing, and so names none of the sounds freed below.
+        Mix_SetPostMix(nullptr, nullptr);
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+    }
     groups.clear();
     retired.clear();
     if (!device_open) return;
-    Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
     Mix_Quit();
 }
@@ -82,14 +85,18 @@ void MixerAudio::unload(AudioGroup group) {
     const auto found = groups.find(group);
     if (found == groups.end()) return;
     if (is_loaded(group) && device_open) {
-        if (group == AudioGroup::music && music_channel) halt_channel(*music_channel);
+        const Sounds& sounds = found->second.get();
+        const auto holds = [&sounds](const void* sound) {
+            return std::ranges::any_of(sounds, [sound](const auto& entry) {
+                return entry.second.effect.get() == sound || entry.second.music.get() == sound;
+            });
+        };
+        if (music && holds(music->piece)) halt_channel(music->channel);
         for (int channel = 0; channel < channels; ++channel) {
-            const Mix_Chunk* chunk = Mix_Playing(channel) ? Mix_GetChunk(channel) : nullptr;
-            const auto holds = [chunk](const auto& entry) { return entry.second.effect.get() == chunk; };
-            if (chunk && std::ranges::any_of(found->second.get(), holds)) halt_channel(channel);
+            if (asked[channel].effect && holds(asked[channel].effect)) halt_channel(channel);
         }
     }
-    retired.push_back({std::move(found->second), frames_counted() + retire_frames});
+    retired.push_back({std::move(found->second), frames_counted() + retire_frames, requests_made});
     groups.erase(found);
 }
 
@@ -99,166 +106,216 @@ bool MixerAudio::is_loaded(AudioGroup group) const {
 }
 
 void MixerAudio::pause_all() {
-    pause_everything();
+    pause_or_resume(busy_and_paused(false), true);
     note("paused");
 }
 
 void MixerAudio::resume_all() {
-    std::bitset<channels> busy_and_paused;
-    for (int channel = 0; channel < channels; ++channel)
-        busy_and_paused[channel] = channel_busy(channel) && channel_paused(channel);
-    resume(busy_and_paused);
+    pause_or_resume(busy_and_paused(true), false);
     note("resumed");
 }
 
 void MixerAudio::suspend() {
-    for (int channel = 0; channel < channels; ++channel) {
-        suspended[channel] = channel_busy(channel) && !channel_paused(channel);
-    }
-    pause_everything();
+    suspended = busy_and_paused(false);
+    pause_or_resume(suspended, true);
     note("suspended");
 }
 
-void MixerAudio::pause_everything() {
-    for (int channel = 0; channel < channels; ++channel) pause_channel(channel, true);
-    quiet = true;
-    if (!device_open) return;
-    const std::scoped_lock lock(handover);
-    // A piece that fades out for the next one is not heard now, and would only sound again after the pause.
-    waiting.halt_old_music = !music_channel && Mix_PlayingMusic();
-    waiting.due = true;
-    output_target = 0;
-}
-
 void MixerAudio::wake() {
-    resume(std::exchange(suspended, {}));
+    pause_or_resume(std::exchange(suspended, {}), false);
     note("woken");
 }
 
-void MixerAudio::resume(std::bitset<channels> channels_paused) {
-    quiet = false;
-    if (channels_paused.none()) return;
-    // What plays on meanwhile dips for a moment, so that nothing comes back with a jump.
+std::bitset<Audio::channels> MixerAudio::busy_and_paused(bool paused) const {
+    std::bitset<channels> which;
+    for (int channel = 0; channel < channels; ++channel)
+        which[channel] = channel_busy(channel) && asked[channel].paused == paused;
+    return which;
+}
+
+void MixerAudio::pause_or_resume(std::bitset<channels> which, bool pause) {
+    if (which.none()) return;
+    PauseOrResume request{which, false, pause};
     for (int channel = 0; channel < channels; ++channel) {
-        if (channels_paused[channel]) pause_channel(channel, false);
+        if (which[channel]) asked[channel].paused = pause;
     }
-    const std::scoped_lock lock(handover);
-    waiting.due = true;
-    output_target = 0;
+    if (music && which[music->channel]) {
+        // Music that waits for the last piece is not SDL's yet; that piece stops at the silence.
+        request.effects.reset(music->channel);
+        request.music = music->asked;
+    }
+    ask(request);
+    // Music that waits for the last piece starts only after the resume.
+    if (!pause) start_waiting_music();
 }
 
 void MixerAudio::end_frame() {
     count_frame();
-    if (next_music && !quiet && !Mix_PlayingMusic()) {
-        start_music(*next_music->music, next_music->loop);
-        next_music.reset();
-    }
-    std::erase_if(retired, [this](const Retired& group) { return frames_counted() >= group.until_frame; });
+    start_waiting_music();
+    std::erase_if(retired, [this](const Retired& group) {
+        return frames_counted() >= group.until_frame && !waits(group.last_request);
+    });
+}
+
+void MixerAudio::start_waiting_music() {
+    if (!music || music->asked || asked[music->channel].paused) return;
+    if (waits(last_music_request) || Mix_PlayingMusic()) return; // The last piece is still fading out.
+    ask(PlayMusic{music->piece, music->loop});
+    music->asked = true;
+    last_music_request = requests_made;
+}
+
+bool MixerAudio::settling() const { return requests_made > requests_done || effects_fading; }
+
+void MixerAudio::ask(Request request) {
+    const std::scoped_lock lock(handover);
+    handed.push_back(request);
+    ++requests_made;
 }
 
 bool MixerAudio::start_channel(int channel, std::string_view name, bool loop) {
     const Sound* sound = find_sound(name);
     if (!sound) return false;
-    if (channel == music_channel) {
-        halt_channel(channel);
-    } else if (device_open) {
-        forget_waiting(channel);
-        Mix_HaltChannel(channel); // The channel goes to a sound of a higher priority at once.
-    }
-    fading.reset(channel);
+    if (is_music(channel)) halt_channel(channel); // An effect of a higher priority takes the music's channel.
+    suspended.reset(channel);
     if (sound->effect) {
-        if (Mix_PlayChannel(channel, sound->effect.get(), loop ? -1 : 0) < 0) return false;
+        ask(PlayEffect{channel, sound->effect.get(), loop});
+        asked[channel] = {.effect = sound->effect.get(), .last_request = requests_made};
         const double seconds = static_cast<double>(sound->effect->alen) / (rate * speakers * sizeof(Sint16));
         note("starts " + std::string(name) + " on " + std::to_string(channel) + " for " + std::to_string(seconds) +
              " s");
         return true;
     }
-    music_channel = channel;
-    if (Mix_PlayingMusic()) {
-        next_music = NextMusic{sound->music.get(), loop}; // The last piece is still fading out.
-    } else if (!start_music(*sound->music, loop)) {
-        music_channel.reset();
-        return false;
-    }
+    if (music) halt_channel(music->channel); // One piece at a time.
+    // An effect that still fades out on this channel fades on: the music is no channel's.
+    asked[channel].effect = nullptr;
+    asked[channel].paused = false;
+    music = Music{channel, sound->music.get(), loop};
+    start_waiting_music();
     note("starts " + std::string(name) + " on " + std::to_string(channel));
     return true;
 }
 
-bool MixerAudio::start_music(Mix_Music& music, bool loop) {
-    {
-        const std::scoped_lock lock(handover);
-        waiting.halt_old_music = false;
-    }
-    return Mix_FadeInMusic(&music, loop ? -1 : 1, music_fade_in_ms) == 0;
-}
-
 void MixerAudio::halt_channel(int channel) {
     if (!device_open) return;
-    if (channel == music_channel) {
+    if (is_music(channel)) {
         note("stops channel " + std::to_string(channel));
-        const bool was_paused = channel_paused(channel);
-        forget_waiting(channel);
-        next_music.reset();
-        music_channel.reset();
-        // Paused, it is not heard, or is being faded out with the whole output.
-        if (was_paused) {
-            Mix_HaltMusic();
-        } else {
-            Mix_FadeOutMusic(music_fade_out_ms);
+        if (music->asked) {
+            ask(StopMusic{});
+            last_music_request = requests_made;
         }
+        music.reset();
+        asked[channel].paused = false;
+        suspended.reset(channel);
         return;
     }
     if (!channel_busy(channel)) return;
     note("stops channel " + std::to_string(channel));
-    if (channel_paused(channel)) {
-        forget_waiting(channel);
-        Mix_HaltChannel(channel);
-        return;
-    }
-    fading.set(channel);
-    channel_gain[channel] = 1;
-    Mix_RegisterEffect(channel, &MixerAudio::fade_channel, nullptr, this);
-    Mix_ExpireChannel(channel, fade_expiry_ms);
+    ask(StopEffect{channel});
+    asked[channel] = {.fading = true, .last_request = requests_made};
+    suspended.reset(channel);
 }
 
 bool MixerAudio::channel_busy(int channel) const {
     if (!device_open || channel < 0) return false;
-    if (channel == music_channel) return next_music || Mix_PlayingMusic();
-    return !fading[channel] && Mix_Playing(channel);
+    if (is_music(channel)) return !music->asked || waits(last_music_request) || Mix_PlayingMusic();
+    const Channel& state = asked[channel];
+    return state.effect && (waits(state.last_request) || Mix_Playing(channel));
 }
 
-void MixerAudio::pause_channel(int channel, bool pause) {
-    if (!channel_busy(channel) || paused[channel] == pause) return;
-    paused[channel] = pause;
-    const std::scoped_lock lock(handover);
-    if (channel == music_channel) {
-        waiting.pause_music = pause;
-    } else {
-        waiting.pause[channel] = pause;
-        waiting.resume[channel] = !pause;
+bool MixerAudio::channel_fading(int channel) const {
+    const Channel& state = asked[channel];
+    return device_open && state.fading && (waits(state.last_request) || Mix_Playing(channel));
+}
+
+void SDLCALL MixerAudio::after_mix(void* self, Uint8* stream, int length) {
+    static_cast<MixerAudio*>(self)->on_mixer_thread(samples_of(stream, length));
+}
+
+void MixerAudio::on_mixer_thread(std::span<Sint16> samples) {
+    if (const std::unique_lock lock(handover, std::try_to_lock); lock) {
+        // Otherwise the game holds it for a moment, and the next buffer comes soon.
+        taken.insert(taken.end(), handed.begin(), handed.end());
+        handed.clear();
     }
-}
+    std::uint64_t done = 0;
+    const auto carry_out_front = [this, &done](bool silent) {
+        carry_out(taken.front(), silent);
+        taken.pop_front();
+        ++done;
+    };
+    // SDL's lock on the device, which the requests take, is held by this thread already and lets it in again.
+    while (!taken.empty() && !std::holds_alternative<PauseOrResume>(taken.front())) carry_out_front(false);
 
-void MixerAudio::forget_waiting(int channel) {
-    paused.reset(channel);
-    const std::scoped_lock lock(handover);
-    if (channel == music_channel) waiting.pause_music.reset();
-    waiting.pause.reset(channel);
-    waiting.resume.reset(channel);
-}
+    // What waits for silence holds up the requests after it: the output fades out for them, then back in.
+    const float target = taken.empty() ? 1 : 0;
+    float gain = output_gain;
+    if (gain != 1 || target != 1) {
+        const auto step = static_cast<float>(1 / (rate * output_fade_seconds));
+        gain = glide(samples, speakers, gain, target, step);
+    }
+    if (gain == 0 && !taken.empty()) {
+        halt_fades();
+        while (!taken.empty()) carry_out_front(true);
+    }
+    output_gain = gain;
 
-void MixerAudio::at_silence() {
-    const std::unique_lock lock(handover, std::try_to_lock);
-    if (!lock || !waiting.due) return; // The game holds it for a moment; the next buffer comes soon.
-    // SDL's lock on the device, which these take, is held by this thread already and lets it in again.
     for (int channel = 0; channel < channels; ++channel) {
-        if (waiting.pause[channel] && !Mix_Paused(channel)) Mix_Pause(channel);
-        if (waiting.resume[channel] && Mix_Paused(channel)) Mix_Resume(channel);
+        if (!fading_out[channel] || (channel_gain[channel] > 0 && Mix_Playing(channel))) continue;
+        Mix_HaltChannel(channel); // Faded out; its effect goes with it.
+        fading_out.reset(channel);
     }
-    if (waiting.pause_music) *waiting.pause_music ? Mix_PauseMusic() : Mix_ResumeMusic();
-    if (waiting.halt_old_music && Mix_PlayingMusic()) Mix_HaltMusic();
-    waiting = {};
-    output_target = 1;
+    effects_fading = fading_out.any();
+    requests_done += done;
+}
+
+void MixerAudio::carry_out(const Request& request, bool silent) {
+    if (const auto* play = std::get_if<PlayEffect>(&request)) {
+        // The channel goes to a sound of a higher priority, or one that cuts a fade, at once.
+        Mix_HaltChannel(play->channel);
+        fading_out.reset(play->channel);
+        Mix_PlayChannel(play->channel, play->chunk, play->loop ? -1 : 0);
+    } else if (const auto* stop = std::get_if<StopEffect>(&request)) {
+        if (!Mix_Playing(stop->channel)) return;
+        if (silent || Mix_Paused(stop->channel)) {
+            Mix_HaltChannel(stop->channel); // Not heard now.
+            fading_out.reset(stop->channel);
+            return;
+        }
+        fading_out.set(stop->channel);
+        channel_gain[stop->channel] = 1;
+        Mix_RegisterEffect(stop->channel, &MixerAudio::fade_channel, nullptr, this);
+    } else if (const auto* start = std::get_if<PlayMusic>(&request)) {
+        // Asked only once the last piece had stopped; SDL would wait on this thread for one that fades out.
+        if (Mix_PlayingMusic()) Mix_HaltMusic();
+        Mix_FadeInMusic(start->music, start->loop ? -1 : 1, music_fade_in_ms);
+    } else if (std::holds_alternative<StopMusic>(request)) {
+        // Paused, it would never fade; while the output is silent it is not heard.
+        if (silent || Mix_PausedMusic()) {
+            Mix_HaltMusic();
+        } else {
+            Mix_FadeOutMusic(music_fade_out_ms);
+        }
+    } else if (const auto* hold = std::get_if<PauseOrResume>(&request)) {
+        for (int channel = 0; channel < channels; ++channel) {
+            if (!hold->effects[channel]) continue;
+            if (hold->pause) {
+                Mix_Pause(channel);
+            } else {
+                Mix_Resume(channel);
+            }
+        }
+        if (hold->music) hold->pause ? Mix_PauseMusic() : Mix_ResumeMusic();
+    }
+}
+
+void MixerAudio::halt_fades() {
+    // Not heard now, and would only sound again after the pause.
+    for (int channel = 0; channel < channels; ++channel) {
+        if (fading_out[channel]) Mix_HaltChannel(channel);
+    }
+    fading_out.reset();
+    if (Mix_FadingMusic() == MIX_FADING_OUT) Mix_HaltMusic();
 }
 
 void SDLCALL MixerAudio::fade_channel(int channel, void* stream, int length, void* self) {
@@ -268,20 +325,11 @@ void SDLCALL MixerAudio::fade_channel(int channel, void* stream, int length, voi
         glide(samples_of(stream, length), mixer.speakers, mixer.channel_gain[channel], 0, step);
 }
 
-void SDLCALL MixerAudio::fade_output(void* self, Uint8* stream, int length) {
-    auto& mixer = *static_cast<MixerAudio*>(self);
-    const float gain = mixer.output_gain;
-    const float target = mixer.output_target;
-    if (gain == 1 && target == 1) {
-        mixer.output_gain = 1;
-        return;
-    }
-    const auto step = static_cast<float>(1 / (mixer.rate * output_fade_seconds));
-    mixer.output_gain = glide(samples_of(stream, length), mixer.speakers, gain, target, step);
-    if (mixer.output_gain == 0 && target == 0) mixer.at_silence();
+int MixerAudio::voices() const {
+    int busy = 0;
+    for (int channel = 0; channel < channels; ++channel) busy += channel_busy(channel) ? 1 : 0;
+    return busy;
 }
-
-int MixerAudio::voices() const { return device_open ? Mix_Playing(-1) + Mix_PlayingMusic() : 0; }
 
 void MixerAudio::note(const std::string& what) const {
     if (log && log->enabled()) {

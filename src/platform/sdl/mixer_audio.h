@@ -7,8 +7,10 @@
 
 #include <atomic>
 #include <bitset>
+#include <deque>
 #include <future>
 #include <mutex>
+#include <variant>
 #include <vector>
 
 namespace garrison {
@@ -18,10 +20,12 @@ namespace garrison {
 ///
 /// Nothing is cut off with a click: a stopped or unloaded effect fades out within milliseconds, a piece of music fades
 /// out before the next one fades in, and the whole output fades to silence before a pause and back after it. The
-/// mixer's own thread does every fade, so that nothing here waits for one: a pause or resume is asked for at once and
-/// carried out by that thread when the output has fallen silent. The debug log gets the device's format and a line for
-/// every sound started, stopped, paused or resumed, with the frame and the number of voices, so that a recording of the
-/// output can be laid beside the game's moves.
+/// game's requests go to the mixer's own thread in the order they were made, and that thread carries them out in that
+/// order: so nothing here waits for a fade, and no request can overtake, undo or strand one made before it. A pause or
+/// resume, and whatever was asked after it, waits there until the output has fallen silent. The game's own account of
+/// what plays follows its requests at once; SDL's is read only for what ends by itself. The debug log gets the
+/// device's format and a line for every sound started, stopped, paused or resumed, with the frame and the number of
+/// voices, so that a recording of the output can be laid beside the game's moves.
 class MixerAudio final : public ChannelAudio {
 public:
     explicit MixerAudio(std::string folder, DebugLog* log = nullptr);
@@ -40,6 +44,13 @@ public:
     /// to fade out, and frees the groups that were unloaded once their sounds have faded.
     void end_frame();
 
+    /// Whether SDL has yet to catch up with the requests: some wait for the mixer's thread, or a stopped effect still
+    /// fades out. Music that waits for the last piece to fade out is the game's: it waits in `end_frame`.
+    bool settling() const;
+    /// The gain that the mixer's thread gave the end of the last buffer it mixed: 0 while the output is silenced for
+    /// a pause or resume.
+    float output_level() const { return output_gain; }
+
 private:
     /// Holds one of the two.
     struct Sound {
@@ -47,47 +58,75 @@ private:
         SdlHandle<Mix_Music, Mix_FreeMusic> music;
     };
     using Sounds = std::map<std::string, Sound, std::less<>>;
-    /// An unloaded group, kept while its sounds fade out.
+    /// An unloaded group, kept until no request names its sounds and they have faded.
     struct Retired {
         std::shared_future<Sounds> sounds;
         std::uint64_t until_frame;
+        std::uint64_t last_request; ///< Made before it was unloaded.
     };
-    /// Music to start once the piece before it has faded out.
-    struct NextMusic {
+
+    // The requests that the mixer's thread carries out.
+    struct PlayEffect {
+        int channel;
+        Mix_Chunk* chunk;
+        bool loop;
+    };
+    /// Fades the effect out; one that is paused, or stopped while the output is silent, stops at once.
+    struct StopEffect {
+        int channel;
+    };
+    /// Asked once the last piece has stopped.
+    struct PlayMusic {
         Mix_Music* music;
         bool loop;
     };
-    /// What waits for the output to fall silent, then is done by the mixer's thread before it lets the output back.
-    struct AtSilence {
-        std::bitset<channels> pause;
-        std::bitset<channels> resume;
-        std::optional<bool> pause_music; ///< Paused when true, resumed when false.
-        bool halt_old_music = false;     ///< The piece that fades out for the next one.
-        bool due = false;
+    struct StopMusic {};
+    /// Waits for the output to fall silent.
+    struct PauseOrResume {
+        std::bitset<channels> effects;
+        bool music;
+        bool pause;
+    };
+    using Request = std::variant<PlayEffect, StopEffect, PlayMusic, StopMusic, PauseOrResume>;
+
+    /// A channel as the game sees it.
+    struct Channel {
+        Mix_Chunk* effect = nullptr; ///< Asked to play and not stopped since; it may have ended by itself.
+        bool paused = false;
+        bool fading = false;            ///< Stopped, and maybe still fading out.
+        std::uint64_t last_request = 0; ///< That started or stopped it.
+    };
+    /// The piece of music the game asked for, and the channel that stands for it.
+    struct Music {
+        int channel;
+        Mix_Music* piece;
+        bool loop;
+        bool asked = false; ///< Of the mixer's thread; before, it waits for the last piece to end.
     };
 
     bool start_channel(int channel, std::string_view name, bool loop) override;
-    /// Fades the channel out; one that is paused, and so not heard, stops at once.
     void halt_channel(int channel) override;
     bool channel_busy(int channel) const override;
-    bool channel_fading(int channel) const override { return device_open && fading[channel] && Mix_Playing(channel); }
-    /// Paused as the game sees it: the mixer's thread may still be fading it out.
-    bool channel_paused(int channel) const { return paused[channel]; }
-    /// Pauses or resumes the channel once the output has faded out.
-    void pause_channel(int channel, bool pause);
-    /// Pauses every channel when the output has faded out; what starts later plays.
-    void pause_everything();
-    bool start_music(Mix_Music& music, bool loop);
-    /// The channel plays something new, or nothing: a pause or resume that waits for silence no longer holds for it.
-    void forget_waiting(int channel);
+    bool channel_fading(int channel) const override;
+    bool is_music(int channel) const { return music && music->channel == channel; }
 
-    /// Resumes those of the channels that are paused; music that waits may start again.
-    void resume(std::bitset<channels> channels_paused);
+    /// Hands the request to the mixer's thread, after all those made before it.
+    void ask(Request request);
+    bool waits(std::uint64_t request) const { return request > requests_done; }
+    /// The busy channels that are paused, or that are not.
+    std::bitset<channels> busy_and_paused(bool paused) const;
+    void pause_or_resume(std::bitset<channels> which, bool pause);
+    /// Asks for the waiting music once the piece before it has stopped, unless it is paused.
+    void start_waiting_music();
 
+    // On the mixer's thread.
     static void SDLCALL fade_channel(int channel, void* stream, int length, void* self);
-    static void SDLCALL fade_output(void* self, Uint8* stream, int length);
-    /// On the mixer's thread, once the output is silent: does what waits for that and lets the output back.
-    void at_silence();
+    static void SDLCALL after_mix(void* self, Uint8* stream, int length);
+    /// Takes the game's new requests, carries out those that can be, and fades the output for the others.
+    void on_mixer_thread(std::span<Sint16> samples);
+    void carry_out(const Request& request, bool silent);
+    /// At silence: what fades out stops.
+    void halt_fades();
 
     int voices() const;
     /// The line goes to the debug log with the frame and the voices, when anyone reads it.
@@ -104,20 +143,27 @@ private:
     int speakers = 0; ///< Samples in one frame of the device's stream.
     std::map<AudioGroup, std::shared_future<Sounds>> groups;
     std::vector<Retired> retired;
-    std::optional<int> music_channel; ///< The channel that stands for the music stream.
-    std::optional<NextMusic> next_music;
-    bool quiet = false; ///< Paused or suspended: waiting music must wait on.
-    std::bitset<channels> suspended;
-    std::bitset<channels> fading; ///< Stopped and fading out: they count as free.
-    std::bitset<channels> paused; ///< As the game sees it.
 
-    // The mixer's thread moves these from the moment a fade is registered.
-    std::array<float, channels> channel_gain{};
-    std::atomic<float> output_target{1};
-    std::atomic<float> output_gain{1};
+    // The game's.
+    std::array<Channel, channels> asked;
+    std::optional<Music> music;
+    std::uint64_t last_music_request = 0; ///< That started or stopped a piece.
+    std::bitset<channels> suspended;
+    std::uint64_t requests_made = 0;
+
     /// Held by the game for a moment at a time; the mixer's thread only tries it, and so never waits.
     std::mutex handover;
-    AtSilence waiting; ///< Under the handover.
+    std::vector<Request> handed; ///< Under the handover.
+
+    // The mixer's thread's.
+    std::deque<Request> taken;
+    std::bitset<channels> fading_out;
+    std::array<float, channels> channel_gain{};
+
+    // Told by the mixer's thread.
+    std::atomic<std::uint64_t> requests_done{0};
+    std::atomic<bool> effects_fading{false};
+    std::atomic<float> output_gain{1};
 };
 
 } // namespace garrison
