@@ -53,23 +53,24 @@ SILENT = -90.0  # dBFS of the peak: not a sample above the last bits (clean: dig
 MUSIC_LEVEL = (-34.0, -14.0)  # dBFS of RMS: music neither lost nor too loud (clean: -27.9 to -20.2)
 STEADY = 6.0  # dB that a second of music may stray from the median second of its phase (clean: 3.8 at most)
 ONE_VOICE = (0.66, 1.5)  # an effect's gain in the mix (clean: 0.87 to 1.13; half a level 0.5, twice 2)
-AUDIBLE = -6.0  # dB that an effect's loudest tenth of a second may lie below the rest of the mix there (clean: -2.1)
+AUDIBLE = -6.0  # dB that an effect's loudest tenth of a second may lie below the rest of the mix there (clean: -3.6)
 WHOLE = 0.23  # the least gain of each measurable eighth of a death (clean: 0.46 at least; cut off, 0)
 MEASURABLE = 12.0  # dB below the mix at which a part of a sound can still be told from the rest
-# Of full scale: a larger jump from or to digital silence is a click (clean: 0.0062 at most; the pause's fade cut:
+# Of full scale: a larger jump from or to digital silence is a click (clean: 0.0064 at most; the pause's fade cut:
 # 0.021 at least from the music alone, 0.028 from the whole output).
 STEP_IN_SILENCE = 0.0114
 SEAM = 1.0  # of the largest step near a loop's seam in the sound's file: a larger jump there is a click
 MOST_VOICES = 48
-# The least share of a phase's sound, less its effects, that the piece that should play explains (clean: 0.991 at
-# least; a piece that does not play explains 0.024 at most).
-MUSIC_HEARD = 0.155
+# The least share of a phase's sound, less its effects, that the piece that should play explains (clean: 0.959 at
+# least, just after a resume; a piece that does not play explains 0.071 at most, and the bunker's music stranded
+# after leaving a paused battle 0.006 at most).
+MUSIC_HEARD = 0.26
 # Of the music's own level: the median, over the five pauses of a run, of the largest step of its gain in an eighth
 # of a buffer at each pause. The pause fades the whole output first, so the gain steps by about a fifth; a pause that
-# halts the music at once, without that fade, steps by all of it (clean: 0.24 at most; without the fade: 1.00 at
-# least). A single pause is measured with noise (clean: 0.40 at most, once 1.04 in an earlier run of 40), hence the
-# median.
-PAUSE_STEP = 0.5
+# pauses the music at once, without that fade, steps by all of it (clean: 0.263 at most in 41 runs, 20 of them with
+# the mixer before its requests were queued; without the fade: 0.993 at least in 20). A single pause is measured with
+# noise (clean: 0.58 at most, and once 1.04 in an earlier run), hence the median.
+PAUSE_STEP = 0.51
 PAUSES = 4  # pauses in one battle, the last with the window minimised and back; then one more leaves the battle
 PAUSE_MENU = {"entity": "FightUiButtonPause", "order": lambda box: box[0]}  # its exit, then its resume
 MUSIC = ("music_bunker", "music_fight")
