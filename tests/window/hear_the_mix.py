@@ -68,8 +68,8 @@ MUSIC_HEARD = 0.26
 # Of the music's own level: the median, over the five pauses of a run, of the largest step of its gain in an eighth
 # of a buffer at each pause. The pause fades the whole output first, so the gain steps by about a fifth; a pause that
 # pauses the music at once, without that fade, steps by all of it (clean: 0.263 at most in 41 runs, 20 of them with
-# the mixer before its requests were queued; without the fade: 0.993 at least in 20). A single pause is measured with
-# noise (clean: 0.58 at most, and once 1.04 in an earlier run), hence the median.
+# the mixer before its requests were queued; without the fade: 0.976 at least in 23, 3 of them with the queue). A
+# single pause is measured with noise (clean: 0.58 at most, and once 1.04 in an earlier run), hence the median.
 PAUSE_STEP = 0.51
 PAUSES = 4  # pauses in one battle, the last with the window minimised and back; then one more leaves the battle
 PAUSE_MENU = {"entity": "FightUiButtonPause", "order": lambda box: box[0]}  # its exit, then its resume
