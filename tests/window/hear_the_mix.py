@@ -4,14 +4,18 @@
 Usage: tests/window/hear_the_mix.py FOLDER_OF_THE_PROGRAMS [FOLDER_TO_KEEP_THE_RECORDING_IN]
        tests/window/hear_the_mix.py FOLDER_OF_THE_PROGRAMS KEPT_FOLDER --again    (measures a kept recording anew)
 
-The welcome screen, the bunker, a button, a harvest, the settings' two switches, a battle with towers, deaths, a pause
-and a victory, and a minimised window. The game's debug log names every sound that the mixer starts and stops, and
-the recording grows with the wall clock, so a line's place in the recording is the recording's size when the line
-arrives; the script waits for lines, not for guessed seconds, and taps what the game says it shows. Each effect is
-found in the recording by its own waveform, decoded by the same SDL_mixer, which tells how loud it came out and
-whether it was cut off or doubled; effects that overlap are fitted together. The music is found the same way, sample for sample, so the recording tells
-which piece plays. Around every seam (a start, stop, pause, resume, minimising) each sound's gain is measured in
-every eighth of a mixer buffer: a fade steps by a fifth of its level at most, a cut by all of it.
+The welcome screen, the bunker, a button, a harvest, the settings' two switches, a battle with towers and deaths,
+paused and resumed four times, the window minimised and back during the last pause, then left through its pause menu's
+exit, which must bring the bunker's music back; a second battle, its victory, and a minimised window. The game's debug
+log names every sound that the mixer starts and stops, and the recording grows with the wall clock, so a line's place
+in the recording is the recording's size when the line arrives; the script waits for lines, not for guessed seconds,
+and taps what the game says it shows. Each effect is found in the recording by its own waveform, decoded by the same
+SDL_mixer, which tells how loud it came out and whether it was cut off or doubled; effects that overlap are fitted
+together. The music is found the same way, sample for sample, so the recording tells which piece plays. Around every
+seam (a start, stop, pause, resume, minimising) each sound's gain is measured in every eighth of a mixer buffer: a
+fade steps by a fifth of its level at most, a cut by all of it. A single step is measured with noise where a voice
+lies far below the others, so the steps are shown as information, and what is judged is the music's median step over
+the pauses, where a pause without its fade steps by all of the music's level.
 
 What the log alone tells, and the recording cannot: which effects the game asked for (so which ones must be heard),
 when an effect or a piece started and on which channel (so where to look for it, and which effect a stopped channel
@@ -27,6 +31,7 @@ import math
 import operator
 import os
 import re
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -48,24 +53,26 @@ SILENT = -90.0  # dBFS of the peak: not a sample above the last bits (clean: dig
 MUSIC_LEVEL = (-34.0, -14.0)  # dBFS of RMS: music neither lost nor too loud (clean: -27.9 to -20.2)
 STEADY = 6.0  # dB that a second of music may stray from the median second of its phase (clean: 3.8 at most)
 ONE_VOICE = (0.66, 1.5)  # an effect's gain in the mix (clean: 0.87 to 1.13; half a level 0.5, twice 2)
-AUDIBLE = -6.0  # dB that an effect's loudest tenth of a second may lie below the rest of the mix there (clean: -2.1)
+AUDIBLE = -6.0  # dB that an effect's loudest tenth of a second may lie below the rest of the mix there (clean: -3.6)
 WHOLE = 0.23  # the least gain of each measurable eighth of a death (clean: 0.46 at least; cut off, 0)
 MEASURABLE = 12.0  # dB below the mix at which a part of a sound can still be told from the rest
-# Of full scale: a larger jump from or to digital silence is a click (clean: 0.0062 at most; the pause's fade cut:
+# Of full scale: a larger jump from or to digital silence is a click (clean: 0.0064 at most; the pause's fade cut:
 # 0.021 at least from the music alone, 0.028 from the whole output).
 STEP_IN_SILENCE = 0.0114
 SEAM = 1.0  # of the largest step near a loop's seam in the sound's file: a larger jump there is a click
 MOST_VOICES = 48
-# The least share of a phase's sound, less its effects, that the piece that should play explains (clean: 0.991 at
-# least; a piece that does not play explains 0.024 at most).
-MUSIC_HEARD = 0.155
-# Of a sound's own level: how far its gain steps in an eighth of a buffer at a seam. A fade of 15 ms steps by a fifth,
-# a cut by one, but a voice far below the others is measured with noise: the steps are shown and kept, and judged
-# only at the seams named, where they did not yet stay apart from a cut in every clean run either (see the note in
-# measure), so for now the pause is judged by its jumps into and out of silence.
-GAIN_STEP = 0.6
-JUDGED_STEPS = ()
-
+# The least share of a phase's sound, less its effects, that the piece that should play explains (clean: 0.959 at
+# least, just after a resume; a piece that does not play explains 0.071 at most, and the bunker's music stranded
+# after leaving a paused battle 0.006 at most).
+MUSIC_HEARD = 0.26
+# Of the music's own level: the median, over the five pauses of a run, of the largest step of its gain in an eighth
+# of a buffer at each pause. The pause fades the whole output first, so the gain steps by about a fifth; a pause that
+# pauses the music at once, without that fade, steps by all of it (clean: 0.263 at most in 41 runs, 20 of them with
+# the mixer before its requests were queued; without the fade: 0.976 at least in 23, 3 of them with the queue). A
+# single pause is measured with noise (clean: 0.58 at most, and once 1.04 in an earlier run), hence the median.
+PAUSE_STEP = 0.51
+PAUSES = 4  # pauses in one battle, the last with the window minimised and back; then one more leaves the battle
+PAUSE_MENU = {"entity": "FightUiButtonPause", "order": lambda box: box[0]}  # its exit, then its resume
 MUSIC = ("music_bunker", "music_fight")
 MUSIC_PRESENT = 0.3  # the share of the sound beside a seam that a piece explains where it plays there
 SEGMENT = 128  # frames, an eighth of the mixer's buffer: the stretch over which a gain is measured
@@ -118,6 +125,32 @@ def left_to_right(box):
     return box[0]
 
 
+def start_battle(game):
+    """From the map: El Paso, the westmost area, with light tanks, helicopters and the towers' rockets. Returns the
+    index of the line that started the battle's music."""
+    game.tap(entity="MapPoint", order=left_to_right, then="starts screen_open")
+    pause(0.3)
+    tabs = {"entity": "MissionUnitTab", "order": left_to_right}
+    plus = {"entity": "BtnMissionStep", "where": right_half, "order": lambda box: box[1]}
+    for tab in (0, 1):  # light tanks and helicopters, which are quick: one of each a wave, so that aliens get through
+        game.tap(**tabs, nth=tab)
+        pause(0.2)
+        for _ in range(2):
+            game.tap(**plus)
+    game.tap(**tabs, nth=3)  # the towers' rockets
+    pause(0.2)
+    for row in range(3):
+        game.tap(**plus, nth=row)
+    started = game.tap(entity="BtnMission", then="starts music_fight").index
+    pause(0.3)
+    return started
+
+
+def pause(seconds=0.4):
+    """Lets the game go on for a moment, for what a tap started to settle."""
+    time.sleep(seconds)
+
+
 def play(game):
     """Plays the phases. Returns them and the lines that started the effects that the player should hear."""
     phases, heard = [], []
@@ -127,8 +160,18 @@ def play(game):
         time.sleep(seconds)
         phases.append(Phase(name, start, game.size(), music, music_alone))
 
-    def pause(seconds=0.4):
-        time.sleep(seconds)
+    def minimise(away, back):
+        """Minimises the window for a second and brings it back; `back` is the phase held then."""
+        after = game.mark()
+        xdotool("windowunmap", game.window())  # Xvfb has no window manager to minimise it
+        game.wait_for("suspended", after)
+        pause(0.2)
+        hold(away, 1, None)
+        after = game.mark()
+        xdotool("windowmap", game.window())
+        game.wait_for("woken", after)
+        pause(0.3)
+        hold(*back)
 
     game.loaded()
     pause()
@@ -167,21 +210,7 @@ def play(game):
     heard.append(game.tap(entity="BtnCloseSettings", then="starts button").index)
     pause(0.6)
 
-    game.tap(entity="MapPoint", order=left_to_right, then="starts screen_open")  # El Paso, the westmost
-    pause(0.3)
-    tabs = {"entity": "MissionUnitTab", "order": left_to_right}
-    plus = {"entity": "BtnMissionStep", "where": right_half, "order": lambda box: box[1]}
-    for tab in (0, 1):  # light tanks and helicopters, which are quick: one of each a wave, so that aliens get through
-        game.tap(**tabs, nth=tab)
-        pause(0.2)
-        for _ in range(2):
-            game.tap(**plus)
-    game.tap(**tabs, nth=3)  # the towers' rockets
-    pause(0.2)
-    for row in range(3):
-        game.tap(**plus, nth=row)
-    fight = game.tap(entity="BtnMission", then="starts music_fight").index
-    pause(0.3)
+    fight = start_battle(game)
     for _ in range(3):
         for button in (0, 1):
             game.tap(entity="FightButton", order=left_to_right, nth=button)
@@ -192,26 +221,33 @@ def play(game):
     pause(1)
     hold("battle with deaths and towers", 1.5, "music_fight", music_alone=True)
 
-    game.tap(entity="BtnPause", then="paused")
-    pause(0.2)
-    hold("battle paused", 1, None)
-    game.tap(entity="FightUiButtonPause", order=left_to_right, nth=1, then="resumed")
-    pause(0.3)
+    for number in range(PAUSES):
+        game.tap(entity="BtnPause", then="paused")
+        pause(0.2)
+        hold("battle paused", 1, None)
+        if number == PAUSES - 1:  # minimised during the pause, and back: the battle stays paused
+            minimise("minimised during a pause", ("back, still paused", 1, None))
+        game.tap(**PAUSE_MENU, nth=1, then="resumed")
+        pause(0.3)
+        hold("battle resumed", 1.2, "music_fight")
 
+    # Out of the battle through its pause menu: the bunker's music must come back.
+    game.tap(entity="BtnPause", then="paused")
+    pause(0.3)
+    game.tap(**PAUSE_MENU, nth=0, then="starts music_bunker")
+    game.wait_until("screen", "bunker")
+    pause(0.6)
+    hold("bunker, after leaving a paused battle", 2, "music_bunker")
+    game.tap(entity="BunkerCommand", then="starts screen_open")
+
+    start_battle(game)
+    pause(0.5)
+    hold("the next battle", 1, "music_fight")
     after = game.mark()
     game.key("space")  # a won battle
     heard.append(game.wait_for("starts battle_won", after).index)
     hold("victory", 4.4, "music_bunker")  # battle_won lasts 4.2 s
-    after = game.mark()
-    xdotool("windowunmap", game.window())  # Xvfb has no window manager to minimise it
-    game.wait_for("suspended", after)
-    pause(0.2)
-    hold("window minimised", 1, None)
-    after = game.mark()
-    xdotool("windowmap", game.window())
-    game.wait_for("woken", after)
-    pause(0.3)
-    hold("window back", 1.5, "music_bunker", music_alone=True)
+    minimise("window minimised", ("window back", 1.5, "music_bunker", True))
     return phases, heard
 
 
@@ -787,10 +823,12 @@ def measure(recording, sounds, lines, phases, heard):
     check(not doubled, f"started twice in one frame: {', '.join(doubled)}")
     check(max(edges, default=0) <= STEP_IN_SILENCE, f"a click into or out of silence: {max(edges):.4f}")
 
-    # Over 20 clean runs the music stepped by 0.33 at most at a pause, minimising or return, where the pause's fade
-    # cut steps it by 1.00; but one clean run stepped by 1.04 at the battle's pause, and at resumes, music switches
-    # and effect stops the fit of voices far below the rest gives steps of 1 to 6, so none of these is judged yet.
-    print(f"\n{'seam':30}{'at s':>7}{'largest step of a gain in 2.9 ms':>34}")
+    # The gain's steps are measured at every seam, but a voice far below the others is measured with noise: at
+    # resumes, music switches and effect stops the fit gives steps of 1 to 6 in clean runs, and one clean run once
+    # stepped by 1.04 at a pause. So the steps are shown for every seam as information, and only their median over
+    # the pauses is judged, which a single stray step cannot move.
+    print(f"\n{'seam':30}{'at s':>7}{'largest step of a gain in 2.9 ms (judged: the median at the pauses)':>70}")
+    at_pauses = []
     for what, byte, stopped in seams:
         frame = recording.frame_at(byte)
         steps = gain_steps(recording, sounds, music, starts, lines, frame, stopped)
@@ -798,8 +836,16 @@ def measure(recording, sounds, lines, phases, heard):
         print(f"{what:30}{recording.seconds(frame):7.2f}   {shown}")
         for name, step in steps.items():
             keep(f"{'music' if name in MUSIC else 'effects'} at a {what.split()[-1]}: step of the gain", step)
-            check(step <= GAIN_STEP or what not in JUDGED_STEPS,
-                  f"{what} at {recording.seconds(frame):.2f} s: a click ({name} steps by {step:.2f})")
+        if what == "paused" and any(name in MUSIC for name in steps):
+            at_pauses.append(max(step for name, step in steps.items() if name in MUSIC))
+    print(f"music at the {len(at_pauses)} pauses: steps {', '.join(f'{step:.2f}' for step in at_pauses)}")
+    if len(at_pauses) < PAUSES:
+        faults.append(f"{len(at_pauses)} pauses were measured, not {PAUSES} or more")
+    else:
+        keep("music at the pauses: median step of the gain", statistics.median(at_pauses))
+        check(statistics.median(at_pauses) <= PAUSE_STEP,
+              f"a click at the pauses: the music's gain stepped by {statistics.median(at_pauses):.2f} of its level "
+              f"(the median over {len(at_pauses)} pauses)")
     for name in ("music_bunker", "music_fight", "booster_repair", "booster_shield", "booster_spawn", "booster_speed"):
         jump, around = sounds.loop_seam(name)
         print(f"{name + ' loop':30}{'':>7}{jump:8.4f}{jump / around if around else 0:21.2f}")

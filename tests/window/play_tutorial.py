@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Plays the whole tutorial with real clicks in the real window, then checks the save.
+"""Plays the whole tutorial with real clicks in the real window, then checks that the log showed every step, and the
+save.
 
 Usage: tests/window/play_tutorial.py FOLDER_OF_THE_PROGRAMS
 
 It follows the game's debug log, which tells what the hand asks for, and touches there once the game has asked the
-same twice in a row, so that nothing it points at still moves; so a slow machine only takes longer.
+same twice in a row, so that nothing it points at still moves; so a slow machine only takes longer, within the limits
+below.
 """
 
 import json
@@ -18,6 +20,9 @@ from pathlib import Path
 from window_game import Game, inside
 
 TIME_LIMIT = 600  # seconds; a quick machine needs about 100
+# Seconds for the tutorial's battle, from its first tank to its end: it took 59.4 to 59.7 s in 20 runs on a loaded
+# machine, so this is four times that; a battle that is not won by then has stalled.
+FIGHT_LIMIT = 240
 DEPLOY_STEP, BATTLE_STEP, LAST_STEP = 20, 21, 22
 ASKS = r"tutorial: step (\d+) asks (\d+) (\d+) to (\d+) (\d+)"
 STEP = re.compile(r"tutorial_step = (\d+)")
@@ -36,7 +41,8 @@ def play(game):
         if news.text.endswith("tutorial: finished"):
             return
         if STEP.search(news.text):
-            fight(game, deploy_button)
+            seconds = fight(game, deploy_button, min(FIGHT_LIMIT, deadline - time.monotonic()))
+            print(f"The tutorial's battle took {seconds:.1f} s.", flush=True)
             continue
         request = [int(number) for number in re.search(ASKS, news.text).groups()]
         if request != asked:
@@ -63,11 +69,17 @@ def moved_on(game, step):
         time.sleep(0.05)
 
 
-def fight(game, deploy_button):
-    """The tutorial's battle: sends tanks from the button that the hand showed before until the battle is won."""
+def fight(game, deploy_button, limit):
+    """The tutorial's battle: sends tanks from the button that the hand showed before until the battle is won, within
+    the limit. Returns the seconds it took."""
+    start = time.monotonic()
+    deadline = start + limit
     while game.tap(entity="FightButton", where=lambda box: inside(deploy_button, box),
+                   limit=max(0.0, deadline - time.monotonic()),
                    unless=lambda state: state["tutorial_step"] != BATTLE_STEP):
-        pass
+        if time.monotonic() > deadline:
+            game.fail(f"The tutorial's battle was not won within {limit:.0f} s")
+    return time.monotonic() - start
 
 
 def saved(programs, saves, name):
@@ -87,8 +99,9 @@ def main(programs, folder):
     user = saved(programs, saves, "user.dat")
     found = {
         "exit code": (game.process.returncode, 0),
-        # On a very slow machine the tank is finished before it can be hurried in step 12.
-        "steps": (sorted({*steps, 12}), list(range(1, LAST_STEP + 1))),
+        # Every step, as the log says that it was set up. On a machine so slow that the tank is finished before it can
+        # be hurried, the game rightly skips the offer (step 12); that is too slow for this test as well.
+        "steps": (sorted(set(steps)), list(range(1, LAST_STEP + 1))),
         "tutorial played": (user["tutorial_played"], 1),
         "areas conquered": (user["areas_conquered"], 1),
         "first area": (saved(programs, saves, "map_texas.dat")["0"], 1),

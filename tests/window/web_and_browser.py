@@ -7,8 +7,9 @@ Usage: tests/window/web_and_browser.py FOLDER_OF_THE_PROGRAMS
 Each case starts the workshop's real window, on the house-ad screen for the adverts, with the addresses pointing at a
 server on 127.0.0.1 that this script runs. The certificates come from an authority made here for the run, which only
 the game under test is told to trust. A stand-in for xdg-open on the PATH writes down what each tap hands it. Every
-tap finds its button in what the game says it shows. The script checks the window's pixels, the one log line that
-says what the advert shows and why, the links, and that the game quits at once.
+tap finds its button in what the game says it shows. The script checks the window's pixels at a grid of points over
+the picture (all the advert's colour, or the poster's many colours), the one log line that says what the advert shows
+and why, the links, and that the game quits at once.
 """
 
 import ctypes
@@ -37,6 +38,11 @@ LATE = 0.5  # more than that, allowed for a loaded machine's frames; a request's
 QUIT_LIMIT = 3.0
 START_LIMIT = 60  # seconds until the advert is asked for
 ADVERT_COLOUR = (255, 0, 255)
+GRID = 5  # points a side of the grid over the picture whose colours decide what it shows
+# Colours among the grid's 25 that make a poster: its art showed 16 in every clean case; a window that has drawn
+# nothing, or only the black behind the picture, shows one.
+POSTER_COLOURS = 4
+DRAWN_LIMIT = 5  # seconds for the window to show what the log told; a few frames on a quick machine
 # A link as an advert may send it: nothing in it must reach a shell or change on its way to the browser.
 CRAFTED_QUERY = "/landing?q=a b&n='1' \"2\";$(touch pwned)`touch pwned`|x #top"
 OWN_PAGE = "https://www.example.com/en/apps"
@@ -151,8 +157,8 @@ class Case:
         self.name, self.site, self.shown, self.reason, self.link = name, site, shown, reason, link
 
 
-def window_pixel(window):
-    """The colour at the middle of the window, read back from the X server."""
+def window_colours(window, points):
+    """The colours at points of the window, in its pixels, read back from the X server in one picture."""
     xlib = ctypes.cdll.LoadLibrary("libX11.so.6")
     xlib.XOpenDisplay.restype = ctypes.c_void_p
     xlib.XGetImage.restype = ctypes.c_void_p
@@ -160,15 +166,51 @@ def window_pixel(window):
                                ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
     xlib.XGetPixel.restype = ctypes.c_ulong
     xlib.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
+    xlib.XDestroyImage.argtypes = [ctypes.c_void_p]
     xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
     width, height = (int(word) for word in xdotool("getwindowgeometry", "--shell", window)[3:5])
-    left, top = width // 2, height // 2
     display = xlib.XOpenDisplay(None)
     z_pixmap, all_planes = 2, ctypes.c_ulong(-1).value
-    image = xlib.XGetImage(display, int(window), left, top, 1, 1, all_planes, z_pixmap)
-    pixel = xlib.XGetPixel(image, 0, 0) if image else 0
+    image = xlib.XGetImage(display, int(window), 0, 0, width, height, all_planes, z_pixmap)
+    pixels = [xlib.XGetPixel(image, min(x, width - 1), min(y, height - 1)) if image else 0 for x, y in points]
+    if image:
+        xlib.XDestroyImage(image)
     xlib.XCloseDisplay(display)
-    return pixel >> 16 & 255, pixel >> 8 & 255, pixel & 255
+    return [(pixel >> 16 & 255, pixel >> 8 & 255, pixel & 255) for pixel in pixels]
+
+
+def picture_points(game):
+    """A grid of points over the house ad's picture, as the game says where it stands, in the window's pixels."""
+    box = next((entity["box"] for entity in game.state()["entities"] if entity["type"] == "HouseAdPicture"), None)
+    if not box:
+        game.fail("The house ad's picture is not shown")
+    shares = [share / (GRID + 1) for share in range(1, GRID + 1)]
+    return [game.pixel((box[0] + box[2] * x, box[1] + box[3] * y)) for x in shares for y in shares]
+
+
+def what_shows(colours):
+    """"advert" where every point is the advert's colour; "poster" where none is and the points show at least
+    `POSTER_COLOURS` colours, as the poster's art does and a window that has drawn nothing, or one colour, does not;
+    otherwise None."""
+    if all(colour == ADVERT_COLOUR for colour in colours):
+        return "advert"
+    if ADVERT_COLOUR not in colours and len(set(colours)) >= POSTER_COLOURS:
+        return "poster"
+    return None
+
+
+def seen_picture(game, wanted):
+    """What the picture shows once two looks a tenth of a second apart agree on `wanted`, or, after `DRAWN_LIMIT`
+    seconds, what the last look showed, with its colours."""
+    points, deadline = picture_points(game), time.monotonic() + DRAWN_LIMIT
+    before = None
+    while True:
+        colours = window_colours(game.window(), points)
+        shows = what_shows(colours)
+        if (shows == wanted and before == colours) or time.monotonic() > deadline:
+            return shows, colours
+        before = colours
+        time.sleep(0.1)
 
 
 def start(programs, data, opener_folder, *options, window_options=()):
@@ -207,12 +249,7 @@ def play(case, programs, folder, opener_calls):
         asked = game.wait_for(line_beginning("house ad: asking "), limit=START_LIMIT).moment
         showing = game.wait_for(line_beginning(SHOWING), limit=PATIENCE + LATE + 5)
         decided, told = showing.moment, showing.text
-        window = game.window()
-        # The window shows what the log told within a few frames; a loaded machine may take longer.
-        colour, deadline = window_pixel(window), time.monotonic() + 3
-        while (colour == ADVERT_COLOUR) != (case.shown == "advert") and time.monotonic() < deadline:
-            time.sleep(0.1)
-            colour = window_pixel(window)
+        shows, colours = seen_picture(game, case.shown)
         game.tap(entity="HouseAdPicture")
         wait_for_calls(opener_calls, 1)
     finally:
@@ -231,8 +268,9 @@ def play(case, programs, folder, opener_calls):
     limit = PATIENCE + LATE
     if decided - asked > limit:
         faults.append(f"it took {decided - asked:.2f} s to decide, more than {limit} s")
-    if (colour == ADVERT_COLOUR) != (case.shown == "advert"):
-        faults.append(f"the middle of the window is {colour}, where the {case.shown} should be")
+    if shows != case.shown:
+        faults.append(f"the picture shows {len(set(colours))} colours ({sorted(set(colours))[:6]}), not the "
+                      f"{case.shown}, within {DRAWN_LIMIT} s")
     expected_calls = f"[1][{case.link}]\n"
     if opener_calls.read_text() != expected_calls:
         faults.append(f"the opener was given {opener_calls.read_text()!r}, not {expected_calls!r}")
@@ -242,7 +280,7 @@ def play(case, programs, folder, opener_calls):
         faults.append(f"the game ended with {game.process.returncode}")
     if quit_seconds > QUIT_LIMIT:
         faults.append(f"it took {quit_seconds:.2f} s to quit, more than {QUIT_LIMIT} s")
-    return decided - asked, quit_seconds, told, faults
+    return decided - asked, quit_seconds, len(set(colours)), told, faults
 
 
 def follow_links(programs, folder, opener_calls, review_page, handed_over):
@@ -277,7 +315,7 @@ def check_links(programs, folder, opener_calls):
     for page, handed_over in [(review_page, f"[1][{review_page}]\n"), ("file:///etc/passwd", ""),
                               ("--version", "")]:
         calls, rated, quit_seconds = follow_links(programs, folder, opener_calls, page, handed_over.count("\n"))
-        print(f"{'links':<14} {'':>13} {quit_seconds:>8.3f} s  review page {page}", flush=True)
+        print(f"{'links':<14} {'':>13} {quit_seconds:>8.3f} s {'':>7}  review page {page}", flush=True)
         if calls != legal + handed_over:
             faults.append(f"with the review page {page!r} the opener was given {calls!r}, not {legal + handed_over!r}")
         if rated != 1:
@@ -318,12 +356,12 @@ def main(programs, folder):
         Case("heavy", good, "poster", picture + "it is larger than 4194304 bytes", linked),
         Case("not_a_picture", good, "poster", picture + "it is no PNG or JPEG", linked),
     ]
-    print(f"{'case':<14} {'decided after':>13} {'quit after':>10}  log line")
+    print(f"{'case':<14} {'decided after':>13} {'quit after':>10} {'colours':>7}  log line")
     all_faults = check_links(programs, folder, opener_calls)
     try:
         for case in cases:
-            decided, quit_seconds, told, faults = play(case, programs, folder, opener_calls)
-            print(f"{case.name:<14} {decided:>11.3f} s {quit_seconds:>8.3f} s  {told}", flush=True)
+            decided, quit_seconds, colours, told, faults = play(case, programs, folder, opener_calls)
+            print(f"{case.name:<14} {decided:>11.3f} s {quit_seconds:>8.3f} s {colours:>7}  {told}", flush=True)
             all_faults += [f"{case.name}: {fault}" for fault in faults]
     finally:
         for site in sites:
