@@ -44,19 +44,27 @@ constexpr int squeezed_frame = frames(0.25);
 double stroll_left() { return floor_x() + wall_clearance; }
 
 constexpr double name_scale = 0.9;
-/// A label that would touch another's rises by a row; the highest one still lies on the floor's back wall.
+/// A label rises a row, or stands beside the head, where it would touch another label or a button; the highest
+/// row still lies on the floor's back wall.
 constexpr int label_rows = 4;
-/// Where the floor's buttons leave no free row, as at a floor's right end, a label stands beside its head instead:
-/// first to the left, then to the right, row by row.
-constexpr int label_places = 3 * label_rows;
-int row_of_place(int place) { return place < label_rows ? place : (place - label_rows) / 2; }
-int side_of_place(int place) { return place < label_rows ? 0 : (place - label_rows) % 2 == 0 ? -1 : 1; }
-/// Labels keep this much room between them, or a little more before one comes down again, so that none
+/// Where the HUD hides every row over the head, as on a floor scrolled up under it, a label stands over its officer
+/// rather than behind the HUD.
+constexpr int label_rows_below = 3;
+/// A place beside the head counts as half a row higher, so that a crowd's labels spread sideways before they stack
+/// up, and leave the upper rows to the labels of those who walk past.
+constexpr double side_cost = 0.5;
+/// Labels keep this much room between them, or a little more before one moves to a better place, so that none
 /// bobs up and down where two officers just about meet.
 constexpr double label_gap = padding;
 constexpr double label_settle_gap = 2 * padding;
-constexpr double label_rise_share = 0.35;
-constexpr double label_snap = 0.5;
+/// How far a label glides in a frame besides the way its officer went.
+constexpr double label_glide = 4;
+/// How long a label that has moved to a new place stays there unless it must make room.
+constexpr int label_hold_frames = frames(0.5);
+/// How long a label that rises or comes down goes on that way at least.
+constexpr int label_turn_frames = frames(0.25);
+/// The least room between two labels as they glide.
+constexpr double label_clearance = 1;
 
 double label_height() { return font::bunker_small.size + 2 * padding; }
 double label_row() { return label_height() + 2; }
@@ -87,6 +95,19 @@ State officer_animation_state_get_next(const OfficerRecord& officer) {
     case State::dismissed: break;
     }
     return State::dismissed;
+}
+
+/// The boxes of the HUD's parts in sight.
+const std::vector<Rect>& hud_in_sight() {
+    Staff& officers = staff();
+    if (officers.hud_frame == world().frame_number()) return officers.hud_boxes;
+    officers.hud_frame = world().frame_number();
+    officers.hud_boxes.clear();
+    for (const HudOverlay& overlay : all<HudOverlay>()) {
+        if (const auto& actor = dynamic_cast<const Actor&>(overlay); actor.visible)
+            officers.hud_boxes.push_back(actor.box());
+    }
+    return officers.hud_boxes;
 }
 
 void show_dismiss_info() { show_info_once("showed_dismiss_officers", "info_dismiss_officers"); }
@@ -177,9 +198,11 @@ void BunkerOfficer::on_end_step() {
     keep_label_apart();
 }
 
-Vec2 BunkerOfficer::label_centre(double lift, int side) const {
-    // Our figures' boxes end at the tops of their heads; a label centred there would hide the hat.
-    return {x + side * (label_size().x + label_gap), y - height() - padding - lift};
+Vec2 BunkerOfficer::label_centre(LabelPlace place, double widest) const {
+    // Our figures' boxes end at the tops of their heads; a label centred there would hide the hat. One beside the
+    // head keeps clear of the widest label over a head beside it.
+    const double aside = (label_size().x + widest) / 2 + label_settle_gap + label_clearance;
+    return {x + place.side * aside, y - height() - padding - place.row * label_row()};
 }
 
 Vec2 BunkerOfficer::label_size() const {
@@ -188,66 +211,149 @@ Vec2 BunkerOfficer::label_size() const {
     return {*label_width, label_height()};
 }
 
-Rect BunkerOfficer::label_at(double lift, int side) const {
-    return Rect::centred(label_centre(lift, side), label_size().x, label_size().y);
-}
+/// What a name label keeps clear of: the other labels in sight, which it never moves over, and what stands in
+/// front of the officers, which it keeps clear of where it can.
+struct BunkerOfficer::LabelSurroundings {
+    std::vector<Rect> labels; ///< With the least room between labels around them.
+    std::vector<Rect> fronts;
+    std::optional<Rect> floor; ///< A label of an officer on a floor stays within its picture.
+    double widest = 0;         ///< Of the labels, its own among them.
+
+    int touches(Rect box) const {
+        return static_cast<int>(std::ranges::count_if(labels, [box](Rect label) { return label.overlaps(box); }));
+    }
+    int in_front(Rect box) const {
+        const bool off_the_floor = floor && (box.left < floor->left || box.right() > floor->right());
+        return static_cast<int>(off_the_floor) +
+               static_cast<int>(std::ranges::count_if(fronts, [box](Rect front) { return front.overlaps(box); }));
+    }
+};
+
+Rect BunkerOfficer::label_box(Vec2 centre) const { return Rect::centred(centre, label_size().x, label_size().y); }
 
 void BunkerOfficer::keep_label_apart() {
     if (!visible) {
         // Out of sight: it takes its place anew, without a glide, when it comes into view.
-        label_place = 0;
-        label_lift = 0;
+        label_at.reset();
         return;
     }
-    // Each officer takes the lowest row where its label touches none of the others as they stand now; those whose
-    // turn came earlier in the frame have moved aside already, so two that meet never both rise.
+    LabelSurroundings around{.widest = label_size().x};
     const double reach = label_rows * label_row() + label_height();
-    const auto crowding = [this, reach](Rect mine, bool as_drawn) {
-        int touched = 0;
-        for (const BunkerOfficer& other : all<BunkerOfficer>()) {
-            if (&other == this || !other.visible || std::abs(other.y - y) > reach) continue;
-            const double lift = as_drawn ? other.label_lift : row_of_place(other.label_place) * label_row();
-            if (mine.overlaps(other.label_at(lift, side_of_place(other.label_place)))) ++touched;
+    for (const BunkerOfficer& other : all<BunkerOfficer>()) {
+        if (&other == this || !other.visible || !other.label_at || std::abs(other.y - y) > reach + label_row())
+            continue;
+        around.labels.push_back(other.label_box(*other.label_at).grown(label_clearance));
+        around.widest = std::max(around.widest, other.label_size().x);
+    }
+    for (const FloorButton& button : all<FloorButton>()) {
+        if (button.visible && std::abs(button.y - y) < reach + floor_height) around.fronts.push_back(button.box());
+    }
+    const std::vector<Rect>& hud = hud_in_sight();
+    around.fronts.insert(around.fronts.end(), hud.begin(), hud.end());
+    if (my_floor()) around.floor = Rect{floor_x(), y - floor_height, floor_width, floor_height};
+
+    choose_label_place(around);
+    const Vec2 goal = label_centre(label_place, around.widest);
+    if (!label_at) {
+        label_at = goal;
+        label_anchor = label_centre({}, around.widest);
+        return;
+    }
+    glide_label(around, goal);
+}
+
+void BunkerOfficer::choose_label_place(const LabelSurroundings& around) {
+    // The places in the order it prefers them.
+    static const std::vector<LabelPlace> places = [] {
+        std::vector<LabelPlace> all_places;
+        for (int row = -label_rows_below; row < label_rows; ++row) {
+            for (const int side : {0, -1, 1}) all_places.push_back({row, side});
         }
-        // The floor's buttons stand in front of the officers.
-        for (const FloorButton& button : all<FloorButton>()) {
-            if (button.visible && std::abs(button.y - y) < reach + floor_height && mine.overlaps(button.box())) {
-                ++touched;
-            }
+        std::ranges::stable_sort(all_places, {}, [](LabelPlace place) {
+            return (place.row < 0 ? label_rows - place.row : place.row) + side_cost * std::abs(place.side);
+        });
+        return all_places;
+    }();
+    const std::ptrdiff_t current =
+        std::ranges::find_if(places, [this](LabelPlace place) { return place == label_place; }) - places.begin();
+    // Other labels and the way to a place come first, as a label never moves over another; then what stands in front.
+    const auto score = [&](std::ptrdiff_t order) {
+        const LabelPlace place = places[static_cast<std::size_t>(order)];
+        const Rect goal = label_box(label_centre(place, around.widest));
+        const double gap = order < current ? label_settle_gap : label_gap;
+        int crowding = around.touches({goal.left - gap, goal.top, goal.width + 2 * gap, goal.height});
+        if (label_at && order != current) {
+            // It rises or comes down first, then goes sideways.
+            const Rect from = label_box(*label_at);
+            crowding += around.touches({from.left, std::min(from.top, goal.top), from.width,
+                                        std::abs(from.top - goal.top) + from.height}) +
+                        around.touches({std::min(from.left, goal.left), goal.top,
+                                        std::abs(from.left - goal.left) + goal.width, goal.height});
         }
-        return touched;
+        return std::tuple{crowding, around.in_front(goal), order};
     };
-    // Where every place is crowded, the least crowded will do.
-    int best = 0;
-    int fewest = std::numeric_limits<int>::max();
-    for (int place = 0; place < label_places && fewest > 0; ++place) {
-        const double gap = place < label_place ? label_settle_gap : label_gap;
-        const Rect label = label_at(row_of_place(place) * label_row(), side_of_place(place));
-        const int touched = crowding({label.left - gap, label.top, label.width + 2 * gap, label.height}, false);
-        if (touched < fewest) {
-            best = place;
-            fewest = touched;
+    auto best = score(current);
+    // A label that has just moved stays where it is for a while unless another label or a button comes in its way,
+    // so that none flits to and fro.
+    if (label_hold > 0) --label_hold;
+    if (label_hold == 0 || std::get<0>(best) > 0 || std::get<1>(best) > 0) {
+        for (std::ptrdiff_t order = 0; order < std::ssize(places); ++order) {
+            best = std::min(best, score(order));
+            if (std::get<0>(best) == 0 && std::get<1>(best) == 0) break;
         }
     }
-    label_place = best;
-    // It glides to its row, unless its way there crosses another label, as where officers come into sight together
-    // or a label passes a row that is taken: then it jumps.
-    const double goal = row_of_place(label_place) * label_row();
-    if (label_lift == goal) return;
-    const Rect from = label_at(label_lift, side_of_place(label_place));
-    const Rect to = label_at(goal, side_of_place(label_place));
-    const Rect way{from.left, std::min(from.top, to.top), from.width, std::abs(from.top - to.top) + from.height};
-    if (crowding(way, true) == 0) {
-        approach(label_lift, goal, label_rise_share, label_snap);
-    } else {
-        label_lift = goal;
+    const LabelPlace chosen = places[static_cast<std::size_t>(std::get<2>(best))];
+    if (chosen != label_place) label_hold = label_hold_frames;
+    label_place = chosen;
+}
+
+void BunkerOfficer::glide_label(const LabelSurroundings& around, Vec2 goal) {
+    // It keeps up with its officer and glides on to its place, along each axis as far as it touches no label.
+    const Vec2 anchor = label_centre({}, around.widest);
+    const double way = label_glide + distance(anchor, label_anchor);
+    const double carried = anchor.y - label_anchor.y;
+    label_anchor = anchor;
+    // A label that rises or comes down over its officer's head goes on that way, or rests, for a while before it
+    // turns, so that none bobs where two officers just about meet.
+    if (label_turned < label_turn_frames) ++label_turned;
+    const double rise = std::clamp(goal.y - label_at->y, -way, way) - carried;
+    if (const int heading = (rise > 0) - (rise < 0); heading != 0 && heading != label_heading) {
+        if (label_turned < label_turn_frames && label_heading != 0) {
+            goal.y = label_at->y + carried;
+        } else {
+            label_heading = heading;
+            label_turned = 0;
+        }
+    }
+    const auto free_at = [&](Vec2 centre) { return around.touches(label_box(centre)) == 0; };
+    // Where it touches another already, which only a crowd that fills every place brings about, it may move anyway.
+    const bool free_now = free_at(*label_at);
+    for (double Vec2::*axis : {&Vec2::y, &Vec2::x}) {
+        const double wanted = std::clamp(goal.*axis - (*label_at).*axis, -way, way);
+        if (wanted == 0) continue;
+        const auto moved = [&](double share) {
+            Vec2 centre = *label_at;
+            centre.*axis += wanted * share;
+            return centre;
+        };
+        if (!free_now || free_at(moved(1))) {
+            *label_at = moved(1);
+            continue;
+        }
+        double free = 0;
+        double blocked = 1;
+        for (int halving = 0; halving < 8; ++halving) {
+            const double share = (free + blocked) / 2;
+            (free_at(moved(share)) ? free : blocked) = share;
+        }
+        *label_at = moved(free);
     }
 }
 
 void BunkerOfficer::on_draw(Canvas& canvas) const {
     canvas.skeleton(skeleton, position(), {.scale = {left_to_right ? -1.0 : 1.0, 1}});
     if (const BunkerLevel* floor = floor_at_door()) floor->draw_door(canvas);
-    const Vec2 label = label_centre(label_lift, side_of_place(label_place));
+    const Vec2 label = label_at.value_or(label_centre({}, 0));
     officer_draw_name(canvas, *this, label);
     if (is_busy())
         canvas.sprite(sprite::officer_progress, label + Vec2{width() / 2 + padding, 4 * padding},

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "engine/geometry.h"
 #include "engine/ref.h"
 #include "officers/officer_kind.h"
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace garrison {
 
@@ -16,6 +20,9 @@ struct Staff {
     std::map<std::string, Ref<BunkerOfficer>, std::less<>> all_officers;
     Ref<BunkerOfficer> officer_active; ///< Selected for the lift: waiting for it, riding it or just leaving it.
     Ref<BunkerOfficer> officer_new;    ///< The new arrival, until it stands in the lobby.
+    /// What of the HUD is in sight, which the officers' name labels keep clear of; gathered once a frame.
+    std::vector<Rect> hud_boxes;
+    std::optional<std::uint64_t> hud_frame;
 };
 
 Staff& staff();
