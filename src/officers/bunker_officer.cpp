@@ -44,6 +44,7 @@ constexpr int squeezed_frame = frames(0.25);
 double stroll_left() { return floor_x() + wall_clearance; }
 
 constexpr double name_scale = 0.9;
+constexpr double work_icon_scale = 0.8;
 /// A label rises a row, or stands beside the head, where it would touch another label or a button; the highest
 /// row still lies on the floor's back wall.
 constexpr int label_rows = 4;
@@ -215,21 +216,38 @@ Vec2 BunkerOfficer::label_size() const {
 /// front of the officers, which it keeps clear of where it can.
 struct BunkerOfficer::LabelSurroundings {
     std::vector<Rect> labels; ///< With the least room between labels around them.
-    std::vector<Rect> fronts;
-    std::optional<Rect> floor; ///< A label of an officer on a floor stays within its picture.
-    double widest = 0;         ///< Of the labels, its own among them.
+    std::vector<Rect> fronts; ///< Buttons and the other officers, which may be drawn over the label.
+    std::vector<Rect> hud;    ///< Which hides a label whole, as it hides the floors, and so matters less.
+    Rect room;                ///< The display, or the part of its floor on it, where a label is wholly seen.
+    double widest = 0;        ///< Of the labels, its own among them.
 
     int touches(Rect box) const {
         return static_cast<int>(std::ranges::count_if(labels, [box](Rect label) { return label.overlaps(box); }));
     }
     int in_front(Rect box) const {
-        const bool off_the_floor = floor && (box.left < floor->left || box.right() > floor->right());
-        return static_cast<int>(off_the_floor) +
-               static_cast<int>(std::ranges::count_if(fronts, [box](Rect front) { return front.overlaps(box); }));
+        const auto over = [box](const std::vector<Rect>& parts) {
+            return static_cast<int>(std::ranges::count_if(parts, [box](Rect part) { return part.overlaps(box); }));
+        };
+        return 2 * over(fronts) + over(hud);
+    }
+    /// Off the display, which matters less: an officer below it may be scrolled into view with its label.
+    bool out_of_room(Rect box) const {
+        return box.left < room.left || box.right() > room.right() || box.top < room.top || box.bottom() > room.bottom();
     }
 };
 
-Rect BunkerOfficer::label_box(Vec2 centre) const { return Rect::centred(centre, label_size().x, label_size().y); }
+Vec2 BunkerOfficer::work_icon_place(Vec2 label) const { return label + Vec2{width() / 2 + padding, 4 * padding}; }
+
+Rect BunkerOfficer::label_box(Vec2 centre) const {
+    const Rect label = Rect::centred(centre, label_size().x, label_size().y);
+    if (!is_busy()) return label;
+    // The work icon goes with the label; it turns.
+    const double reach = work_icon_scale * std::hypot(sprite::officer_progress.width, sprite::officer_progress.height);
+    const Rect icon = Rect::centred(work_icon_place(centre), reach, reach);
+    const double left = std::min(label.left, icon.left);
+    const double top = std::min(label.top, icon.top);
+    return {left, top, std::max(label.right(), icon.right()) - left, std::max(label.bottom(), icon.bottom()) - top};
+}
 
 void BunkerOfficer::keep_label_apart() {
     if (!visible) {
@@ -237,20 +255,38 @@ void BunkerOfficer::keep_label_apart() {
         label_at.reset();
         return;
     }
-    LabelSurroundings around{.widest = label_size().x};
-    const double reach = label_rows * label_row() + label_height();
+    LabelSurroundings around{.room = {0, view_top(), screen_width(), screen_height}, .widest = label_size().x};
+    if (my_floor()) around.room = {floor_x(), around.room.top, floor_width, around.room.height};
+    // Two labels meet only where one stands at most this far over or under its officer's head, and the other too.
+    const double reach = 2 * ((label_rows + label_rows_below) * label_row() + label_height());
     for (const BunkerOfficer& other : all<BunkerOfficer>()) {
-        if (&other == this || !other.visible || !other.label_at || std::abs(other.y - y) > reach + label_row())
-            continue;
+        if (&other == this || !other.visible || std::abs(other.y - y) > reach) continue;
+        around.fronts.push_back(other.box());
+        if (!other.label_at) continue;
         around.labels.push_back(other.label_box(*other.label_at).grown(label_clearance));
         around.widest = std::max(around.widest, other.label_size().x);
     }
+    // Buttons swell as they pulse or are pressed.
     for (const FloorButton& button : all<FloorButton>()) {
-        if (button.visible && std::abs(button.y - y) < reach + floor_height) around.fronts.push_back(button.box());
+        if (button.visible && std::abs(button.y - y) < reach + floor_height)
+            around.fronts.push_back(button.box().grown(label_gap));
     }
-    const std::vector<Rect>& hud = hud_in_sight();
-    around.fronts.insert(around.fronts.end(), hud.begin(), hud.end());
-    if (my_floor()) around.floor = Rect{floor_x(), y - floor_height, floor_width, floor_height};
+    for (const Rect& hud : hud_in_sight()) around.hud.push_back(hud.grown(label_gap));
+    // Only what lies near its places and its way there counts; the floor is crowded, and this runs every frame.
+    const Vec2 size = label_size();
+    const Vec2 head = label_centre({}, around.widest);
+    const double aside = label_centre({.side = 1}, around.widest).x - head.x + size.x / 2 + label_settle_gap;
+    const double above = (label_rows - 1) * label_row() + size.y / 2;
+    const double below = label_rows_below * label_row() + size.y / 2;
+    Rect zone{head.x - aside, head.y - above, 2 * aside, above + below};
+    if (label_at) {
+        const Rect now = label_box(*label_at);
+        const double left = std::min(zone.left, now.left);
+        const double top = std::min(zone.top, now.top);
+        zone = {left, top, std::max(zone.right(), now.right()) - left, std::max(zone.bottom(), now.bottom()) - top};
+    }
+    for (std::vector<Rect>* parts : {&around.labels, &around.fronts, &around.hud})
+        std::erase_if(*parts, [zone](Rect part) { return !part.overlaps(zone); });
 
     choose_label_place(around);
     const Vec2 goal = label_centre(label_place, around.widest);
@@ -276,33 +312,38 @@ void BunkerOfficer::choose_label_place(const LabelSurroundings& around) {
     }();
     const std::ptrdiff_t current =
         std::ranges::find_if(places, [this](LabelPlace place) { return place == label_place; }) - places.begin();
-    // Other labels and the way to a place come first, as a label never moves over another; then what stands in front.
     const auto score = [&](std::ptrdiff_t order) {
         const LabelPlace place = places[static_cast<std::size_t>(order)];
         const Rect goal = label_box(label_centre(place, around.widest));
-        const double gap = order < current ? label_settle_gap : label_gap;
-        int crowding = around.touches({goal.left - gap, goal.top, goal.width + 2 * gap, goal.height});
+        int blocked = around.touches(goal);
         if (label_at && order != current) {
             // It rises or comes down first, then goes sideways.
             const Rect from = label_box(*label_at);
-            crowding += around.touches({from.left, std::min(from.top, goal.top), from.width,
-                                        std::abs(from.top - goal.top) + from.height}) +
-                        around.touches({std::min(from.left, goal.left), goal.top,
-                                        std::abs(from.left - goal.left) + goal.width, goal.height});
+            blocked += around.touches({from.left, std::min(from.top, goal.top), from.width,
+                                       std::abs(from.top - goal.top) + from.height}) +
+                       around.touches({std::min(from.left, goal.left), goal.top,
+                                       std::abs(from.left - goal.left) + goal.width, goal.height});
         }
-        return std::tuple{crowding, around.in_front(goal), order};
+        const double gap = order < current ? label_settle_gap : label_gap;
+        const int near = around.touches({goal.left - gap, goal.top, goal.width + 2 * gap, goal.height});
+        return std::array{blocked, around.in_front(goal), near, static_cast<int>(around.out_of_room(goal)),
+                          static_cast<int>(order)};
     };
+    const auto fine = [](const std::array<int, 5>& score) { return score[0] + score[1] + score[2] + score[3] == 0; };
+    // Another label in the way comes first, as a label never moves over another; then a button or an officer in
+    // front of it; then a label too near; then the edge of the display.
     auto best = score(current);
-    // A label that has just moved stays where it is for a while unless another label or a button comes in its way,
-    // so that none flits to and fro.
+    // A label that has just moved stays where it is for a while unless something comes in its way, so that none
+    // flits to and fro.
     if (label_hold > 0) --label_hold;
-    if (label_hold == 0 || std::get<0>(best) > 0 || std::get<1>(best) > 0) {
+    if (label_hold == 0 || !fine(best)) {
         for (std::ptrdiff_t order = 0; order < std::ssize(places); ++order) {
-            best = std::min(best, score(order));
-            if (std::get<0>(best) == 0 && std::get<1>(best) == 0) break;
+            const auto candidate = score(order);
+            best = std::min(best, candidate);
+            if (fine(candidate)) break;
         }
     }
-    const LabelPlace chosen = places[static_cast<std::size_t>(std::get<2>(best))];
+    const LabelPlace chosen = places[static_cast<std::size_t>(best[4])];
     if (chosen != label_place) label_hold = label_hold_frames;
     label_place = chosen;
 }
@@ -356,8 +397,8 @@ void BunkerOfficer::on_draw(Canvas& canvas) const {
     const Vec2 label = label_at.value_or(label_centre({}, 0));
     officer_draw_name(canvas, *this, label);
     if (is_busy())
-        canvas.sprite(sprite::officer_progress, label + Vec2{width() / 2 + padding, 4 * padding},
-                      {.scale = 0.8, .angle = icon_rotation});
+        canvas.sprite(sprite::officer_progress, work_icon_place(label),
+                      {.scale = work_icon_scale, .angle = icon_rotation});
 }
 
 void BunkerOfficer::officer_animation_state_init(State state) {

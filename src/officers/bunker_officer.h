@@ -70,7 +70,9 @@ private:
     };
     struct LabelSurroundings;
     Vec2 label_size() const;
+    /// Its name label's box, with its work icon while it is busy.
     Rect label_box(Vec2 centre) const;
+    Vec2 work_icon_place(Vec2 label) const;
     /// Its name label's centre in a place, as it stands now, beside labels as wide as `widest`.
     Vec2 label_centre(LabelPlace place, double widest) const;
     /// Keeps its name label clear of the other labels, and of the buttons where it can: the label takes the best
