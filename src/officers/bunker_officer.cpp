@@ -98,17 +98,27 @@ State officer_animation_state_get_next(const OfficerRecord& officer) {
     return State::dismissed;
 }
 
-/// The boxes of the HUD's parts in sight.
-const std::vector<Rect>& hud_in_sight() {
-    Staff& officers = staff();
-    if (officers.hud_frame == world().frame_number()) return officers.hud_boxes;
-    officers.hud_frame = world().frame_number();
-    officers.hud_boxes.clear();
+/// What lies near the display for the officers' name labels.
+const Staff::LabelScene& label_scene() {
+    std::optional<Staff::LabelScene>& scene = staff().label_scene;
+    if (scene && scene->frame == world().frame_number()) return *scene;
+    scene = Staff::LabelScene{.frame = world().frame_number()};
+    // Generously, as the display may scroll later in the frame.
+    const auto near = [](double y) {
+        return std::abs(y - (view_top() + screen_height / 2)) < screen_height + 2 * floor_height;
+    };
+    for (const BunkerOfficer& officer : all<BunkerOfficer>()) {
+        if (near(officer.y)) scene->officers.push_back(&officer);
+    }
+    // Buttons swell as they pulse or are pressed.
+    for (const FloorButton& button : all<FloorButton>()) {
+        if (button.visible && near(button.y)) scene->buttons.push_back(button.box().grown(label_gap));
+    }
     for (const HudOverlay& overlay : all<HudOverlay>()) {
         if (const auto& actor = dynamic_cast<const Actor&>(overlay); actor.visible)
-            officers.hud_boxes.push_back(actor.box());
+            scene->hud.push_back(actor.box().grown(label_gap));
     }
-    return officers.hud_boxes;
+    return *scene;
 }
 
 void show_dismiss_info() { show_info_once("showed_dismiss_officers", "info_dismiss_officers"); }
@@ -220,6 +230,12 @@ struct BunkerOfficer::LabelSurroundings {
     std::vector<Rect> hud;    ///< Which hides a label whole, as it hides the floors, and so matters less.
     Rect room;                ///< The display, or the part of its floor on it, where a label is wholly seen.
     double widest = 0;        ///< Of the labels, its own among them.
+    Vec2 head;                ///< Where its label stands over the head.
+    double aside = 0;         ///< How far beside the head it stands at the side.
+    Rect shape;               ///< Its label's box about its centre.
+
+    Vec2 centre_of(LabelPlace place) const { return {head.x + place.side * aside, head.y - place.row * label_row()}; }
+    Rect box_at(Vec2 centre) const { return {shape.left + centre.x, shape.top + centre.y, shape.width, shape.height}; }
 
     int touches(Rect box) const {
         return static_cast<int>(std::ranges::count_if(labels, [box](Rect label) { return label.overlaps(box); }));
@@ -259,26 +275,28 @@ void BunkerOfficer::keep_label_apart() {
     if (my_floor()) around.room = {floor_x(), around.room.top, floor_width, around.room.height};
     // Two labels meet only where one stands at most this far over or under its officer's head, and the other too.
     const double reach = 2 * ((label_rows + label_rows_below) * label_row() + label_height());
-    for (const BunkerOfficer& other : all<BunkerOfficer>()) {
-        if (&other == this || !other.visible || std::abs(other.y - y) > reach) continue;
-        around.fronts.push_back(other.box());
-        if (!other.label_at) continue;
-        around.labels.push_back(other.label_box(*other.label_at).grown(label_clearance));
-        around.widest = std::max(around.widest, other.label_size().x);
+    const Staff::LabelScene& scene = label_scene();
+    for (const BunkerOfficer* other : scene.officers) {
+        if (other == this || !other->visible || std::abs(other->y - y) > reach) continue;
+        around.fronts.push_back(other->box());
+        if (!other->label_at) continue;
+        around.labels.push_back(other->label_box(*other->label_at).grown(label_clearance));
+        around.widest = std::max(around.widest, other->label_size().x);
     }
-    // Buttons swell as they pulse or are pressed.
-    for (const FloorButton& button : all<FloorButton>()) {
-        if (button.visible && std::abs(button.y - y) < reach + floor_height)
-            around.fronts.push_back(button.box().grown(label_gap));
+    for (const Rect& button : scene.buttons) {
+        if (std::abs(button.centre().y - y) < reach + floor_height) around.fronts.push_back(button);
     }
-    for (const Rect& hud : hud_in_sight()) around.hud.push_back(hud.grown(label_gap));
+    around.hud = scene.hud;
+    around.head = label_centre({}, around.widest);
+    around.aside = label_centre({.side = 1}, around.widest).x - around.head.x;
+    around.shape = label_box({});
     // Only what lies near its places and its way there counts; the floor is crowded, and this runs every frame.
     const Vec2 size = label_size();
-    const Vec2 head = label_centre({}, around.widest);
-    const double aside = label_centre({.side = 1}, around.widest).x - head.x + size.x / 2 + label_settle_gap;
+    const double reach_aside = around.aside + size.x / 2 + label_settle_gap;
     const double above = (label_rows - 1) * label_row() + size.y / 2;
     const double below = label_rows_below * label_row() + size.y / 2;
-    Rect zone{head.x - aside, head.y - above, 2 * aside, above + below};
+    const Vec2 head = around.head;
+    Rect zone{head.x - reach_aside, head.y - above, 2 * reach_aside, above + below};
     if (label_at) {
         const Rect now = label_box(*label_at);
         const double left = std::min(zone.left, now.left);
@@ -289,10 +307,10 @@ void BunkerOfficer::keep_label_apart() {
         std::erase_if(*parts, [zone](Rect part) { return !part.overlaps(zone); });
 
     choose_label_place(around);
-    const Vec2 goal = label_centre(label_place, around.widest);
+    const Vec2 goal = around.centre_of(label_place);
     if (!label_at) {
         label_at = goal;
-        label_anchor = label_centre({}, around.widest);
+        label_anchor = around.head;
         return;
     }
     glide_label(around, goal);
@@ -312,17 +330,17 @@ void BunkerOfficer::choose_label_place(const LabelSurroundings& around) {
     }();
     const std::ptrdiff_t current =
         std::ranges::find_if(places, [this](LabelPlace place) { return place == label_place; }) - places.begin();
+    const std::optional<Rect> from = label_at ? std::optional(around.box_at(*label_at)) : std::nullopt;
     const auto score = [&](std::ptrdiff_t order) {
         const LabelPlace place = places[static_cast<std::size_t>(order)];
-        const Rect goal = label_box(label_centre(place, around.widest));
+        const Rect goal = around.box_at(around.centre_of(place));
         int blocked = around.touches(goal);
-        if (label_at && order != current) {
+        if (from && order != current) {
             // It rises or comes down first, then goes sideways.
-            const Rect from = label_box(*label_at);
-            blocked += around.touches({from.left, std::min(from.top, goal.top), from.width,
-                                       std::abs(from.top - goal.top) + from.height}) +
-                       around.touches({std::min(from.left, goal.left), goal.top,
-                                       std::abs(from.left - goal.left) + goal.width, goal.height});
+            blocked += around.touches({from->left, std::min(from->top, goal.top), from->width,
+                                       std::abs(from->top - goal.top) + from->height}) +
+                       around.touches({std::min(from->left, goal.left), goal.top,
+                                       std::abs(from->left - goal.left) + goal.width, goal.height});
         }
         const double gap = order < current ? label_settle_gap : label_gap;
         const int near = around.touches({goal.left - gap, goal.top, goal.width + 2 * gap, goal.height});
@@ -350,7 +368,7 @@ void BunkerOfficer::choose_label_place(const LabelSurroundings& around) {
 
 void BunkerOfficer::glide_label(const LabelSurroundings& around, Vec2 goal) {
     // It keeps up with its officer and glides on to its place, along each axis as far as it touches no label.
-    const Vec2 anchor = label_centre({}, around.widest);
+    const Vec2 anchor = around.head;
     const double way = label_glide + distance(anchor, label_anchor);
     const double carried = anchor.y - label_anchor.y;
     label_anchor = anchor;
@@ -366,7 +384,7 @@ void BunkerOfficer::glide_label(const LabelSurroundings& around, Vec2 goal) {
             label_turned = 0;
         }
     }
-    const auto free_at = [&](Vec2 centre) { return around.touches(label_box(centre)) == 0; };
+    const auto free_at = [&](Vec2 centre) { return around.touches(around.box_at(centre)) == 0; };
     // Where it touches another already, which only a crowd that fills every place brings about, it may move anyway.
     const bool free_now = free_at(*label_at);
     for (double Vec2::*axis : {&Vec2::y, &Vec2::x}) {
