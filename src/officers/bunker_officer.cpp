@@ -53,7 +53,7 @@ constexpr int label_rows = 4;
 constexpr int label_rows_below = 3;
 /// A place beside the head counts as half a row higher, so that a crowd's labels spread sideways before they stack
 /// up, and leave the upper rows to the labels of those who walk past.
-constexpr double side_cost = 0.5;
+constexpr double side_cost = 1.5;
 /// Labels keep this much room between them, or a little more before one moves to a better place, so that none
 /// bobs up and down where two officers just about meet.
 constexpr double label_gap = padding;
