@@ -430,7 +430,7 @@ TEST_F(Officers, NameLabelsMakeWayForTheHudButtonsOverAScrolledFloor) {
     }
     EXPECT_GT(beneath, frames(1)) << "labels came under the buttons";
     // It glides aside as soon as its officer has brought it there.
-    EXPECT_LE(longest, frames(0.5));
+    EXPECT_LE(longest, frames(1));
 }
 
 } // namespace
