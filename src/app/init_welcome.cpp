@@ -62,7 +62,7 @@ void InitWelcome::on_step() {
 Vec2 InitWelcome::bar_centre() const { return {x, y + bar_drop * height()}; }
 
 void InitWelcome::on_draw(Canvas& canvas) const {
-    Actor::on_draw(canvas);
+    canvas.scenery([&] { Actor::on_draw(canvas); });
     if (globals().loaded) return;
 
     const Sprite& bar = sprite::welcome_load_bar;

@@ -12,6 +12,7 @@
 #include "floors/floor_stack.h"
 #include "foundation/globals.h"
 #include "foundation/ports/dialog_port.h"
+#include "foundation/widgets/layers.h"
 
 namespace garrison {
 
@@ -19,6 +20,7 @@ void BunkerScreen::show_view(BunkerView view) {
     if (!globals().initialized_bunker) return;
     const bool floors = view == BunkerView::floors;
     globals().current_view = view;
+    world().scrolls_beyond = floors ? std::optional{layer::header} : std::nullopt;
     if (floors) {
         scroll_floors_to(globals().current_view_y);
     } else {

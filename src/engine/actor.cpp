@@ -29,6 +29,7 @@ void Actor::destroy() {
 void Actor::adopt(Actor& child) {
     if (owned.size() == owned.capacity()) std::erase(owned, nullptr);
     owned.emplace_back(child);
+    child.adopted_by = *this;
 }
 
 void Actor::destroy_children() {
@@ -57,7 +58,8 @@ bool Actor::covers(Vec2 point) const {
 }
 
 Look Actor::look() const {
-    return {.frame = static_cast<int>(frame), .scale = scale, .angle = angle, .tint = tint, .alpha = alpha};
+    return {
+        .frame = static_cast<int>(frame), .scale = scale, .angle = angle, .tint = tint, .alpha = alpha, .on = drawn_on};
 }
 
 void Actor::on_draw(Canvas& canvas) const {

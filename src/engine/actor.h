@@ -31,6 +31,8 @@ public:
     /// Makes `child` end when this actor is destroyed. `create_child` does it for a new one.
     void adopt(Actor& child);
     void destroy_children();
+    /// The actor that adopted it, if it lives: its art is drawn on that one's.
+    const Actor* adopter() const { return adopted_by.get(); }
 
     Vec2 position() const { return {x, y}; }
     void move_to(Vec2 position) {
@@ -58,7 +60,9 @@ public:
     std::optional<Rect> clip;
     bool visible = true;
     bool persistent = false; ///< Survives a change of screen.
-    bool active = true;      ///< An inactive actor gets no events, is not drawn and is not found by queries.
+    /// What it draws is scenery: a backdrop, the floor or a picture of the world, which nobody reads or taps.
+    bool scenery = false;
+    bool active = true; ///< An inactive actor gets no events, is not drawn and is not found by queries.
 
     const Sprite* art = nullptr;
     double frame = 0;
@@ -67,6 +71,8 @@ public:
     double angle = 0;
     Colour tint = white;
     double alpha = 1;
+    /// The sprite of another actor that its art lies on, as a button on its bar.
+    const Sprite* drawn_on = nullptr;
 
 protected:
     Actor();
@@ -115,6 +121,7 @@ private:
     std::uint64_t serial = 0; ///< Counts up in creation order.
     std::vector<Alarm*> alarms;
     std::vector<Ref<Actor>> owned;
+    Ref<Actor> adopted_by;
 };
 
 /// Counts down frames and then calls its actor. Declare it as a member: `Alarm tick{this, &Door::close};`

@@ -21,12 +21,6 @@ Rect bounds_of(std::span<const Vec2> points) {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-Rect intersection(const Rect& a, const Rect& b) {
-    const double left = std::max(a.left, b.left);
-    const double top = std::max(a.top, b.top);
-    return {left, top, std::min(a.right(), b.right()) - left, std::min(a.bottom(), b.bottom()) - top};
-}
-
 /// The smallest rectangle around both. An empty one adds nothing.
 Rect united(const Rect& a, const Rect& b) {
     if (a.width <= 0 || a.height <= 0) return b;
@@ -156,7 +150,11 @@ void Canvas::sprite_fan(const Sprite& sprite, Vec2 position, std::span<const Vec
         for (const Vec2 point : fan) points.push_back(place(point));
         Drawn* drawn =
             note(Drawn::Kind::sprite, sprite.name, intersection(bounds_of(points), placed_bounds(place, picture.area)));
-        if (drawn) drawn->alpha = look.alpha * fade;
+        if (drawn) {
+            drawn->alpha = look.alpha * fade;
+            drawn->colour = look.tint;
+            drawn->on = look.on;
+        }
     }
     for (std::size_t i = 2; i < fan.size(); ++i) {
         // Beyond the picture's area lie its neighbours in the atlas.
@@ -233,7 +231,6 @@ void Canvas::text(std::string_view text, Vec2 position, const Font& font, const 
             drawn->colour = style.colour;
             drawn->shadow = style.shadow * scale;
             drawn->shadow_alpha = style.shadow != 0 ? style.shadow_alpha : 0;
-            drawn->plate = plate_for(*drawn, list.layout.size() - 1);
             drawn->pieces = std::move(glyphs);
         }
     }
@@ -363,35 +360,15 @@ void Canvas::note_shape(std::span<const Vec2> corners, Colour colour, double alp
     }
 }
 
-std::optional<std::size_t> Canvas::plate_for(const Drawn& text, std::size_t index) const {
-    constexpr double spare = 2;
-    const auto candidate = [&](const Drawn& item) {
-        return (item.kind == Drawn::Kind::sprite || item.kind == Drawn::Kind::shape) && !item.light;
-    };
-    if (text.on) {
-        std::optional<std::size_t> anyone;
-        for (std::size_t k = index; k-- > 0;) {
-            const Drawn& item = list.layout[k];
-            if (item.kind != Drawn::Kind::sprite || item.name != text.on->name) continue;
-            if (item.drawer == text.drawer) return k;
-            if (!anyone) anyone = k;
-        }
-        return anyone;
-    }
-    // Of its actor's own art, the innermost that holds it, else the innermost under its middle, else the first.
-    std::optional<std::size_t> first;
-    std::optional<std::size_t> under_middle;
-    for (std::size_t k = index; k-- > 0;) {
-        const Drawn& item = list.layout[k];
-        if (item.drawer != text.drawer || !candidate(item)) continue;
-        const Rect& ink = text.ink;
-        if (ink.left >= item.reach.left - spare && ink.top >= item.reach.top - spare &&
-            ink.right() <= item.reach.right() + spare && ink.bottom() <= item.reach.bottom() + spare)
-            return k;
-        if (!under_middle && item.reach.contains(ink.centre())) under_middle = k;
-        first = k;
-    }
-    return under_middle ? under_middle : first;
+void Canvas::means_veil(bool veiled) {
+    if (!list.record_layout) return;
+    list.layout.push_back(Drawn{.kind = Drawn::Kind::meant_veil,
+                                .box = {0, 0, shown.width, shown.height},
+                                .alpha = veiled ? 1.0 : 0.0,
+                                .depth = drawer_depth,
+                                .pass = drawer_pass,
+                                .drawer = drawer,
+                                .owners = drawer_owners});
 }
 
 Drawn* Canvas::note(Drawn::Kind kind, std::string_view name, Rect area) {
@@ -407,7 +384,8 @@ Drawn* Canvas::note(Drawn::Kind kind, std::string_view name, Rect area) {
                                                .reach = on_display,
                                                .depth = drawer_depth,
                                                .pass = drawer_pass,
-                                               .drawer = drawer});
+                                               .drawer = drawer,
+                                               .owners = drawer_owners});
     }
     const Rect reach = clip ? cut_to_rect(on_display, *clip) : on_display;
     const Rect visible = cut_to_rect(reach, display);
@@ -420,14 +398,14 @@ Drawn* Canvas::note(Drawn::Kind kind, std::string_view name, Rect area) {
                                                   .light = blend == Blend::additive,
                                                   .depth = drawer_depth,
                                                   .pass = drawer_pass,
-                                                  .drawer = drawer});
+                                                  .drawer = drawer,
+                                                  .owners = drawer_owners,
+                                                  .scenery = as_scenery,
+                                                  .scrolls = scrolling});
     if (text) {
         noted.ink = on_display;
         constexpr double spare = 0.5;
-        noted.cut =
-            fixed_clip &&
-            !(on_display.left >= fixed_clip->left - spare && on_display.top >= fixed_clip->top - spare &&
-              on_display.right() <= fixed_clip->right() + spare && on_display.bottom() <= fixed_clip->bottom() + spare);
+        noted.cut = fixed_clip && !fixed_clip->holds(on_display, spare);
     }
     return &noted;
 }

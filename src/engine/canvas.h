@@ -25,6 +25,10 @@ struct Look {
     double angle = 0; ///< Degrees, counter-clockwise.
     Colour tint = white;
     double alpha = 1;
+    /// The sprite that another actor drew, that this one is drawn on, as a badge on a card.
+    const Sprite* on = nullptr;
+    /// It stands on nothing of its own actor's, as a medal that hangs over the edge of its bar: its layer is its plate.
+    bool stands_free = false;
 };
 
 enum class HAlign { left, centre, right };
@@ -58,12 +62,22 @@ public:
     /// What the display shows, e.g. for darkening everything behind a panel.
     const Rect& view() const { return shown; }
 
-    /// Who draws next, for `DrawList::record_layout`: `who`, an actor of that depth, in that pass.
-    void drawn_by(const void* who, int depth, int pass) {
+    bool records_layout() const { return list.record_layout; }
+
+    /// Who draws next, for `DrawList::record_layout`: `who`, an actor of that depth, in that pass, a part of
+    /// `owners`, nearest first, and whether all that it draws is scenery.
+    void drawn_by(const void* who, int depth, int pass, std::vector<std::uintptr_t> owners = {},
+                  bool all_scenery = false) {
         drawer = reinterpret_cast<std::uintptr_t>(who);
         drawer_depth = depth;
         drawer_pass = pass;
+        drawer_owners = std::move(owners);
+        as_scenery = all_scenery;
     }
+
+    /// For `DrawList::record_layout`: a modal, prompt or speaker says whether it means a veil to lie behind it,
+    /// before it draws the veil and its art.
+    void means_veil(bool veiled);
 
     void sprite(const Sprite& sprite, Vec2 position, const Look& look = {});
     /// Draws `part` of a sprite, measured from the sprite's top left corner, with its own corner at `top_left`.
@@ -97,6 +111,22 @@ public:
         blend = before;
     }
 
+    /// Whatever `draw` draws is scenery or an effect: a backdrop, the floor, a picture of the world or a glow, which
+    /// nobody reads or taps.
+    template <class Draw>
+    void scenery(const Draw& draw) {
+        const bool before = as_scenery;
+        as_scenery = true;
+        draw();
+        as_scenery = before;
+    }
+
+    /// Whatever `draw` draws of the sprite over `area` is recorded as one piece of art, as a bar of three parts.
+    template <class Draw>
+    void as_one(const Sprite& sprite, Rect area, const Look& look, const Draw& draw) {
+        noting_sprite(sprite, area, look, draw);
+    }
+
     /// Whatever `draw` draws is `alpha` times as opaque. Overlapping parts show through one another.
     template <class Draw>
     void faded(double alpha, const Draw& draw) {
@@ -110,27 +140,46 @@ public:
     /// frame, which nothing it holds should reach.
     enum class Clip { fixed, scrolling };
 
+    /// Whatever `draw` draws scrolls with the view, whose window is the display.
+    template <class Draw>
+    void scrolled(const Draw& draw) {
+        const bool before = scrolling;
+        scrolling = true;
+        draw();
+        scrolling = before;
+    }
+
     /// Whatever `draw` draws is cut off outside `area`, and outside the clip that holds already.
     template <class Draw>
     void clipped(Rect area, const Draw& draw, Clip kind = Clip::fixed) {
         const std::optional<Rect> before = clip;
         const std::optional<Rect> fixed_before = fixed_clip;
+        const bool scrolled_before = scrolling;
         const Rect on_display{area.left - shown.left, area.top - shown.top, area.width, area.height};
         clip = cut_clip(on_display);
         if (kind == Clip::fixed) fixed_clip = fixed_clip ? cut_to_rect(on_display, *fixed_clip) : on_display;
+        scrolling = scrolling || kind == Clip::scrolling;
         draw();
         clip = before;
         fixed_clip = fixed_before;
+        scrolling = scrolled_before;
     }
 
 private:
     /// Draws a sprite, and records it and its pieces when the list asks for its layout. `area` is on the screen.
+    /// Within another, what it draws is a piece of that one.
     template <class Draw>
     void noting_sprite(const Sprite& sprite, Rect area, const Look& look, const Draw& draw) {
+        if (noted_sprite) {
+            draw();
+            return;
+        }
         Drawn* noted = list.record_layout && look.alpha > 0 ? note(Drawn::Kind::sprite, sprite.name, area) : nullptr;
         if (noted) {
             noted->alpha = look.alpha * fade;
             noted->colour = look.tint;
+            noted->on = look.on;
+            noted->stands_free = look.stands_free;
             noted_sprite = list.layout.size() - 1;
         }
         draw();
@@ -139,8 +188,6 @@ private:
     /// The part of `area`, on the display, that the clip leaves.
     Rect cut_clip(Rect area) const;
     static Rect cut_to_rect(Rect area, Rect frame);
-    /// For `DrawList::record_layout`: the sprite or shape that a text just noted is drawn on.
-    std::optional<std::size_t> plate_for(const Drawn& text, std::size_t index) const;
     /// For `DrawList::record_layout`: records a shape of these corners, which are on the screen.
     void note_shape(std::span<const Vec2> corners, Colour colour, double alpha);
     void draw_part(const Sprite& sprite, Rect part, Vec2 top_left, const Look& look);
@@ -166,6 +213,9 @@ private:
     std::uintptr_t drawer = 0;
     int drawer_depth = 0;
     int drawer_pass = 0;
+    std::vector<std::uintptr_t> drawer_owners;
+    bool as_scenery = false;
+    bool scrolling = false;                  ///< Within the clip of something that scrolls.
     std::optional<std::size_t> noted_sprite; ///< Whose pieces are being drawn.
 };
 

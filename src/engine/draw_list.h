@@ -29,6 +29,9 @@ struct Drawn {
         shape,    ///< A filled rectangle, rounded rectangle, circle, line or polygon.
         skeleton, ///< A figure; its pieces are its bones' images.
         veil,     ///< Something that covers the whole display: what was drawn before lies behind it.
+        /// Where a modal, prompt or speaker starts to draw: whether it means a veil to lie behind it (alpha 1) or
+        /// none (alpha 0). It draws the veil, if any, next.
+        meant_veil,
     };
 
     Kind kind = Kind::text;
@@ -41,17 +44,21 @@ struct Drawn {
     int depth = 0;             ///< The depth of the actor that drew it.
     int pass = 0;              ///< The drawing pass, from 0 for the pre-draw to 3 for the draw-end.
     std::uintptr_t drawer = 0; ///< Who drew it: the same for everything one actor draws.
+    /// Whose part the drawer is, nearest first: its art is drawn on theirs.
+    std::vector<std::uintptr_t> owners;
+    /// Drawn as scenery or an effect: a backdrop, the floor, a picture of the world or a glow, which nobody reads or
+    /// taps.
+    bool scenery = false;
+    bool scrolls = false; ///< Drawn in the window of a list, band or map that scrolls.
+    /// The sprite that the text's style or the sprite's look says it is drawn on.
+    const Sprite* on = nullptr;
+    bool stands_free = false; ///< A sprite whose look says that its layer is its plate.
     // Texts only.
-    double em = 0;              ///< The glyphs' size as drawn: an em, in logical units.
-    bool shrunk = false;        ///< Made smaller than its style asks, to fit a width.
-    const Sprite* on = nullptr; ///< The sprite that the text's style says it is drawn on.
-    /// What it is drawn on, an earlier entry of the list: the sprite that its style names, or else the innermost of
-    /// the sprites and shapes that its own actor drew before it that holds it (or else lies under its middle, or else
-    /// the first of them).
-    std::optional<std::size_t> plate;
-    Rect ink;          ///< All of its glyphs' ink, uncut, on the display.
-    bool cut = false;  ///< Cut, in part or whole, by a clip that is not the window of a list that scrolls.
-    double shadow = 0; ///< How far its black copy lies to the right and below.
+    double em = 0;       ///< The glyphs' size as drawn: an em, in logical units.
+    bool shrunk = false; ///< Made smaller than its style asks, to fit a width.
+    Rect ink;            ///< All of its glyphs' ink, uncut, on the display.
+    bool cut = false;    ///< Cut, in part or whole, by a clip that is not the window of a list that scrolls.
+    double shadow = 0;   ///< How far its black copy lies to the right and below.
     double shadow_alpha = 0;
     /// What a sprite's or figure's art is drawn from, for tools that look at its ink; a text's glyphs.
     std::vector<DrawnPiece> pieces;

@@ -51,9 +51,23 @@ struct Rect {
     constexpr bool overlaps(const Rect& other) const {
         return left < other.right() && other.left < right() && top < other.bottom() && other.top < bottom();
     }
+    /// Whether `inner` lies within it, with `spare` to spare on each side.
+    constexpr bool holds(const Rect& inner, double spare = 0) const {
+        return inner.left >= left - spare && inner.top >= top - spare && inner.right() <= right() + spare &&
+               inner.bottom() <= bottom() + spare;
+    }
 
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
+
+/// What the two have in common; its width or height is negative where they lie apart.
+constexpr Rect intersection(const Rect& a, const Rect& b) {
+    const double left = a.left > b.left ? a.left : b.left;
+    const double top = a.top > b.top ? a.top : b.top;
+    const double right = a.right() < b.right() ? a.right() : b.right();
+    const double bottom = a.bottom() < b.bottom() ? a.bottom() : b.bottom();
+    return {left, top, right - left, bottom - top};
+}
 
 /// An affine map: where the two axes and the origin end up.
 struct Transform {

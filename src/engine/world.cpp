@@ -79,6 +79,18 @@ void World::send_pointer_events(const Input& input) {
     if (input.released()) send([](Actor& actor) { actor.on_release_anywhere(); });
 }
 
+namespace {
+
+/// The actors that it is a part of, nearest first.
+std::vector<std::uintptr_t> owners_of(const Actor& actor) {
+    std::vector<std::uintptr_t> owners;
+    for (const Actor* owner = actor.adopter(); owner && owners.size() < 16; owner = owner->adopter())
+        owners.push_back(reinterpret_cast<std::uintptr_t>(owner));
+    return owners;
+}
+
+} // namespace
+
 void World::draw(Canvas& canvas) const {
     std::vector<const Actor*> shown;
     shown.reserve(actors.size());
@@ -89,10 +101,14 @@ void World::draw(Canvas& canvas) const {
     constexpr std::array passes{&Actor::on_pre_draw, &Actor::on_draw_begin, &Actor::on_draw, &Actor::on_draw_end};
     for (std::size_t pass = 0; pass < passes.size(); ++pass) {
         for (const Actor* actor : shown) {
-            canvas.drawn_by(actor, actor->depth, static_cast<int>(pass));
+            canvas.drawn_by(actor, actor->depth, static_cast<int>(pass),
+                            canvas.records_layout() ? owners_of(*actor) : std::vector<std::uintptr_t>{},
+                            actor->scenery);
             if (actor->clip) {
                 canvas.clipped(
                     *actor->clip, [&] { (actor->*passes[pass])(canvas); }, Canvas::Clip::scrolling);
+            } else if (scrolls_beyond && actor->depth > *scrolls_beyond) {
+                canvas.scrolled([&] { (actor->*passes[pass])(canvas); });
             } else {
                 (actor->*passes[pass])(canvas);
             }
@@ -113,6 +129,7 @@ void World::end_screen() {
     untidy = true;
     sweep();
     view_top = 0;
+    scrolls_beyond.reset();
 }
 
 void World::end_game() {

@@ -2,6 +2,7 @@
 
 #include "engine/actor.h"
 
+#include <optional>
 #include <typeindex>
 #include <unordered_map>
 
@@ -52,6 +53,9 @@ public:
 
     /// The scroll position: the screen's y at the top edge of the display. A new screen starts at 0.
     double view_top = 0;
+    /// On a screen whose view scrolls, the actors farther than this depth move with it, the display being their
+    /// window; nearer ones keep their place on the display. A new screen has none.
+    std::optional<int> scrolls_beyond;
 
 private:
     struct TypeIndex {

@@ -119,7 +119,7 @@ bool BunkerLevel::pointer_on_button() const {
 }
 
 void BunkerLevel::on_draw(Canvas& canvas) const {
-    draw_room(canvas, floor_width);
+    canvas.scenery([&] { draw_room(canvas, floor_width); });
     if (build_finished && building_category() == FloorCategory::storage) draw_storage_bar(canvas);
     if (building_category() == FloorCategory::lobby) draw_population(canvas);
     canvas.rect(box(), black, shade());
@@ -127,14 +127,18 @@ void BunkerLevel::on_draw(Canvas& canvas) const {
 }
 
 void BunkerLevel::on_draw_end(Canvas& canvas) const {
-    if (my_floor_number == lobby_floor) canvas.sprite(sprite::frame_upper, {x, y - upper_frame_rise});
-    canvas.sprite(sprite::frame_center, position());
-    if (my_floor_number == level_count() - 1) canvas.sprite(sprite::frame_bottom, {x, y + floor_height});
+    canvas.scenery([&] {
+        if (my_floor_number == lobby_floor) canvas.sprite(sprite::frame_upper, {x, y - upper_frame_rise});
+        canvas.sprite(sprite::frame_center, position());
+        if (my_floor_number == level_count() - 1) canvas.sprite(sprite::frame_bottom, {x, y + floor_height});
+    });
 }
 
 void BunkerLevel::draw_door(Canvas& canvas) const {
-    canvas.sprite_part(sprite::ground, shaft_wall, {x - shaft_wall_offset, y});
-    draw_room(canvas, door_width);
+    canvas.scenery([&] {
+        canvas.sprite_part(sprite::ground, shaft_wall, {x - shaft_wall_offset, y});
+        draw_room(canvas, door_width);
+    });
     canvas.rect({x, y, door_width, floor_height}, black, shade());
 }
 
@@ -170,8 +174,8 @@ void BunkerLevel::draw_lift_mark(Canvas& canvas) const {
     enum { glow, arrow };
     if (!lift_passenger() || !level_can_goto(*this)) return;
     const Vec2 at_door{x + door_width, centre().y};
-    for (const int part : {glow, arrow})
-        canvas.sprite(sprite::ui_lift_arrow, at_door, {.frame = part, .scale = lift_arrow_scale});
+    canvas.scenery([&] { canvas.sprite(sprite::ui_lift_arrow, at_door, {.frame = glow, .scale = lift_arrow_scale}); });
+    canvas.sprite(sprite::ui_lift_arrow, at_door, {.frame = arrow, .scale = lift_arrow_scale});
 }
 
 /// How much it is darkened: for a press, or because the lift's rider cannot get off here.

@@ -28,6 +28,7 @@ constexpr int tutorial_factory = 3;
 
 BunkerLift::BunkerLift() : Actor({column_left() + sprite::lift.width, command_centre_y}, sprite::lift) {
     depth = floor_depth::lift;
+    scenery = true;
 }
 
 void BunkerLift::deliver_to(int floor_number) {

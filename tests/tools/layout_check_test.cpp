@@ -1,5 +1,6 @@
 #include "art/atlas.h"
 #include "art/fonts.h"
+#include "art/icons.h"
 #include "art/progression.h"
 #include "art/rigs.h"
 #include "art/ui.h"
@@ -9,6 +10,7 @@
 #include "engine/skeleton.h"
 #include "foundation/widgets/drawing.h"
 #include "foundation/widgets/layers.h"
+#include "foundation/widgets/progress_bar.h"
 
 #include <gtest/gtest.h>
 
@@ -26,11 +28,17 @@ struct Case {
     const char* name;
     std::function<void(Canvas&)> draw;
     std::string fault; ///< Empty for a clean screen.
+    /// What was different in the frame before; by default, nothing moved.
+    std::function<void(std::vector<Drawn>&)> before = {};
 };
 
 /// Stand-ins for the actors that draw, each of its own identity.
 constexpr std::array<int, 3> drawers{};
 void drawn_by(Canvas& canvas, std::size_t who, int depth, int pass = 2) { canvas.drawn_by(&drawers[who], depth, pass); }
+/// The actor draws as a part of the first one, the panel's.
+void drawn_as_part(Canvas& canvas, std::size_t who, int depth) {
+    canvas.drawn_by(&drawers[who], depth, 2, {reinterpret_cast<std::uintptr_t>(&drawers[0])});
+}
 
 /// Stages a screen: a panel and a label on it, then what the case adds.
 std::vector<Drawn> staged(const std::function<void(Canvas&)>& draw) {
@@ -44,10 +52,24 @@ std::vector<Drawn> staged(const std::function<void(Canvas&)>& draw) {
     return list.layout;
 }
 
-std::string faults_of(const std::vector<Drawn>& drawn, const LayoutRules& judged) {
+std::string faults_of(const std::vector<Drawn>& drawn, const LayoutRules& judged,
+                      const std::function<void(std::vector<Drawn>&)>& change = {}) {
+    std::vector<Drawn> before = drawn;
+    if (change) change(before);
     std::string all;
-    for (const std::string& fault : layout_faults(drawn, drawn, judged)) all += fault + "\n";
+    for (const std::string& fault : layout_faults(drawn, before, judged)) all += fault + "\n";
     return all;
+}
+
+/// Moves the last item that the actor drew in the frame before, as a panel that slides.
+std::function<void(std::vector<Drawn>&)> sliding(std::size_t who) {
+    return [who](std::vector<Drawn>& before) {
+        for (auto item = before.rbegin(); item != before.rend(); ++item) {
+            if (item->drawer != reinterpret_cast<std::uintptr_t>(&drawers[who])) continue;
+            item->box.left -= 40;
+            return;
+        }
+    };
 }
 
 TEST(LayoutCheckTest, FindsEachKindOfFaultAndPassesCleanScreens) {
@@ -242,9 +264,15 @@ TEST(LayoutCheckTest, FindsEachKindOfFaultAndPassesCleanScreens) {
         {"a row scrolled wholly off the display",
          [](Canvas& canvas) {
              drawn_by(canvas, 1, 0);
-             canvas.text("Level 2", {300, 1400}, small);
+             canvas.scrolled([&] { canvas.text("Level 2", {300, 1400}, small); });
          },
          ""},
+        {"a row of a dialog that does not scroll, wholly off the display",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, 0);
+             canvas.text("Level 2", {300, 1400}, small);
+         },
+         "a text lies off the display: \"Level 2\""},
         {"shrunk too far",
          [](Canvas& canvas) {
              canvas.text("A caption much too long", {300, 170}, small, {.max_width = 100});
@@ -322,17 +350,307 @@ TEST(LayoutCheckTest, FindsEachKindOfFaultAndPassesCleanScreens) {
              canvas.sprite_stretched(sprite::plate_panel, {-10, 600, 740, 40});
          },
          ""},
+        // Art that stands still is judged by the display's edge whatever its layer; what scrolls, by its window.
+        {"a tab of a dialog half off the display",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, 0);
+             canvas.sprite(sprite::btn_small, {10, 600});
+         },
+         "a sprite is cut by the display: btn_small"},
+        {"a button of a floor that scrolls with the view, half off the display",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, 0);
+             canvas.scrolled([&] { canvas.sprite(sprite::btn_small, {10, 600}); });
+         },
+         ""},
+        {"a bar of the status bar cut by the display",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, layer::hud);
+             canvas.rect({650, 600, 100, 20}, navy);
+         },
+         "a shape is cut by the display: shape"},
+        {"the edges, which frame the column, past the display's edge",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, layer::edges);
+             canvas.sprite(sprite::btn_small, {715, 600});
+         },
+         ""},
+        {"a banner of the draw-end pass sliding in past the display's edge",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, layer::hud, 3);
+             canvas.sprite(sprite::btn_small, {715, 600});
+         },
+         ""},
+        // Art that is read or tapped lies on its plate, and apart from another actor's.
+        {"a button on its panel",
+         [](Canvas& canvas) {
+             canvas.sprite(sprite::btn_small, {450, 150});
+         },
+         ""},
+        {"a button hanging off its panel",
+         [](Canvas& canvas) {
+             canvas.sprite(sprite::btn_small, {485, 150});
+         },
+         "a sprite sticks out of plate_panel: btn_small"},
+        {"a button of a part of the panel's actor, on the panel",
+         [](Canvas& canvas) {
+             drawn_as_part(canvas, 1, 0);
+             canvas.sprite(sprite::btn_small, {450, 150});
+         },
+         ""},
+        {"a button of a part of the panel's actor, hanging off the panel",
+         [](Canvas& canvas) {
+             drawn_as_part(canvas, 1, 0);
+             canvas.sprite(sprite::btn_small, {485, 150});
+         },
+         "a sprite sticks out of plate_panel: btn_small"},
+        {"a button of a part of the panel's actor, over that actor's other button",
+         [](Canvas& canvas) {
+             canvas.sprite(sprite::btn_small, {420, 150});
+             drawn_as_part(canvas, 1, 0);
+             canvas.sprite(sprite::btn_small, {445, 150});
+         },
+         ""},
+        {"a badge that hangs over its panel's edge and says it stands free",
+         [](Canvas& canvas) {
+             canvas.sprite(sprite::btn_small, {485, 150}, {.stands_free = true});
+         },
+         ""},
+        {"a button over its own shadow, on its panel",
+         [](Canvas& canvas) {
+             canvas.rounded_rect({424, 126, 56, 56}, 12, black, 0.4);
+             canvas.sprite(sprite::btn_small, {450, 150});
+         },
+         ""},
+        {"a button half over its actor's scenery, which is no plate",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, 0);
+             canvas.scenery([&] { canvas.sprite_stretched(sprite::plate_panel, {200, 500, 300, 100}); });
+             canvas.sprite(sprite::btn_small, {490, 550});
+         },
+         ""},
+        {"the arms of a cross on their round button",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, layer::hud);
+             canvas.circle({600, 600}, 30, navy);
+             canvas.line({585, 585}, {615, 615}, 6, white);
+             canvas.line({615, 585}, {585, 615}, 6, white);
+         },
+         ""},
+        {"two buttons of the status bar in the draw-end pass half over each other",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, layer::hud, 3);
+             canvas.sprite(sprite::btn_small, {600, 600});
+             drawn_by(canvas, 2, layer::hud, 3);
+             canvas.sprite(sprite::btn_small, {630, 610});
+         },
+         "a sprite lies over another's art: btn_small over btn_small"},
+        {"a banner that flies over the status bar, under its buttons of the draw-end pass",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, layer::flying - 10);
+             canvas.sprite_stretched(sprite::plate_panel, {300, 580, 400, 40});
+             drawn_by(canvas, 2, layer::hud, 3);
+             canvas.sprite(sprite::btn_small, {600, 600});
+         },
+         "a sprite lies over another's art: btn_small over plate_panel"},
+        {"a speaker's bubble in the draw-end pass over a button of the status bar there",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, layer::hud, 3);
+             canvas.sprite(sprite::btn_small, {600, 600});
+             drawn_by(canvas, 2, layer::speaker, 3);
+             canvas.sprite_stretched(sprite::plate_panel, {300, 580, 400, 40});
+         },
+         ""},
+        {"a badge of another actor that names the panel it is on",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, 0);
+             canvas.sprite(sprite::badge_count, {450, 150}, {.on = &sprite::plate_panel});
+         },
+         ""},
+        {"a badge of another actor on the panel, which it does not name",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, 0);
+             canvas.sprite(sprite::badge_count, {450, 150});
+         },
+         "a sprite lies over another's art: badge_count over plate_panel"},
+        {"two buttons of the status bar half over each other",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, layer::hud);
+             canvas.sprite(sprite::btn_small, {600, 600});
+             drawn_by(canvas, 2, layer::hud);
+             canvas.sprite(sprite::btn_small, {630, 610});
+         },
+         "a sprite lies over another's art: btn_small over btn_small"},
+        {"two buttons of the status bar side by side",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, layer::hud);
+             canvas.sprite(sprite::btn_small, {600, 600});
+             drawn_by(canvas, 2, layer::hud);
+             canvas.sprite(sprite::btn_small, {660, 600});
+         },
+         ""},
+        {"a banner of the draw-end pass over the status bar's buttons",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, layer::hud);
+             canvas.sprite(sprite::btn_small, {600, 600});
+             drawn_by(canvas, 2, layer::hud, 3);
+             canvas.sprite_stretched(sprite::plate_panel, {300, 580, 400, 40});
+         },
+         ""},
+        {"the status bar's button over a row of the content",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, layer::hud);
+             canvas.sprite(sprite::btn_small, {450, 150});
+         },
+         ""},
+        {"a panel's button under another's panel that slides over it",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, 0);
+             canvas.sprite(sprite::btn_small, {300, 600});
+             drawn_by(canvas, 2, 0);
+             canvas.nine_slice(sprite::plate_panel, {250, 550, 200, 200});
+         },
+         "", sliding(2)},
+        {"scenery of another actor under a button",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, 0);
+             canvas.scenery([&] { canvas.sprite_stretched(sprite::plate_panel, {0, 500, 720, 300}); });
+             drawn_by(canvas, 2, 0);
+             canvas.sprite(sprite::btn_small, {300, 600});
+         },
+         ""},
+        {"a backdrop of another actor under a button, not drawn as scenery",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, 0);
+             canvas.sprite_stretched(sprite::plate_panel, {0, 500, 720, 300});
+             drawn_by(canvas, 2, 0);
+             canvas.sprite(sprite::btn_small, {300, 600});
+         },
+         "a sprite lies over another's art: btn_small over plate_panel"},
+        {"a figure walking past a button",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, 0);
+             canvas.sprite(sprite::btn_small, {300, 700});
+             drawn_by(canvas, 2, 0);
+             Skeleton figure(rig::officer_command);
+             canvas.skeleton(figure, {300, 760});
+         },
+         ""},
+        // What covers, and what lets through.
+        {"light over the label",
+         [](Canvas& canvas) { canvas.additive([&] {
+                                  canvas.sprite(sprite::btn_small, {300, 130});
+                              }); }, ""},
+        {"a faint glow over the label",
+         [](Canvas& canvas) {
+             canvas.sprite(sprite::btn_small, {300, 130}, {.alpha = 0.3});
+         },
+         ""},
+        {"a faint shade over the label, which stays legible",
+         [](Canvas& canvas) {
+             canvas.rect({100, 100, 400, 100}, black, 0.3);
+         },
+         ""},
+        {"a dark shade over the label",
+         [](Canvas& canvas) {
+             canvas.rect({100, 100, 400, 100}, black, 0.85);
+         },
+         "a text is hard to read, at a contrast of"},
+        {"a dark shade between the label and its plate",
+         [](Canvas& canvas) {
+             canvas.rounded_rect({150, 285, 300, 44}, 12, {200, 200, 200});
+             canvas.rect({150, 285, 300, 44}, black, 0.85);
+             canvas.text("Light Tank", {300, 307}, small, {.colour = {40, 40, 40}});
+         },
+         "a text is hard to read, at a contrast of"},
+        {"names that run together behind a panel that slides over them",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, 0);
+             canvas.text("Hank", {300, 600}, small);
+             canvas.text("Vince", {320, 605}, small);
+             drawn_by(canvas, 2, layer::modal);
+             canvas.nine_slice(sprite::plate_panel, {100, 400, 500, 400});
+         },
+         "texts overlap: \"Hank\" and \"Vince\"", sliding(2)},
+        // Veils: only at a veil's strength, and there where they are meant.
+        {"a faint rect over the display is no veil",
+         [](Canvas& canvas) {
+             canvas.rect(display, white, 0.1);
+             canvas.text("Level 2", {310, 140}, small);
+         },
+         "texts overlap: \"Storage\" and \"Level 2\""},
+        {"a prompt that means a veil, over one",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, layer::speaker);
+             canvas.means_veil(true);
+             draw_veil(canvas, 0.5);
+             canvas.sprite(sprite::btn_small, {300, 600});
+         },
+         ""},
+        {"a prompt that means a veil, without one",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, layer::speaker);
+             canvas.means_veil(true);
+             canvas.sprite(sprite::btn_small, {300, 600});
+         },
+         "a veil is meant and missing behind btn_small"},
+        {"a prompt that means a veil, over one too faint",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, layer::speaker);
+             canvas.means_veil(true);
+             draw_veil(canvas, 0.1);
+             canvas.sprite(sprite::btn_small, {300, 600});
+         },
+         "a veil is meant and missing behind btn_small"},
+        {"a pause panel that means none",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, layer::modal);
+             canvas.means_veil(false);
+             canvas.sprite(sprite::btn_small, {300, 600});
+         },
+         ""},
+        // A bar's label stands on the bar.
+        {"a bar's label on an empty bar and on a filled one",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, 0);
+             draw_progress_bar(canvas, {150, 600, 400, 40}, 0, {.label = "3 / 10"});
+             draw_progress_bar(canvas, {150, 700, 400, 40}, 0.5, {.label = "5 / 10"});
+         },
+         ""},
+        {"a bar's label below its empty bar, on a card",
+         [](Canvas& canvas) {
+             canvas.nine_slice(sprite::plate_panel, {100, 550, 500, 200});
+             draw_progress_bar(canvas, {150, 600, 400, 40}, 0);
+             canvas.text("3 / 10", {350, 660}, small, {.on = &sprite::ui_bar});
+         },
+         "a text sticks out of ui_bar: \"3 / 10\""},
     };
     const std::vector<Bitmap> atlas = load_game_atlas();
     LayoutRules inked = rules;
     inked.atlas = atlas;
     for (const Case& test : cases) {
-        const std::string found = faults_of(staged(test.draw), inked);
+        const std::string found = faults_of(staged(test.draw), inked, test.before);
         if (test.fault.empty()) {
             EXPECT_EQ(found, "") << test.name;
         } else {
             EXPECT_NE(found.find(test.fault), found.npos) << test.name << ": " << found;
         }
+    }
+}
+
+TEST(LayoutCheckTest, AVeilOverThePlayColumnPutsWhatLiesBehindIt) {
+    // Beside a phone's column, the desktop shows the edges: a picker's veil over the column alone veils all.
+    const LayoutRules narrow{.display = {960, 1280}, .column_left = 120, .column_right = 840};
+    for (const auto& [alpha, faults] : {std::pair{0.75, 0}, std::pair{0.1, 1}}) {
+        DrawList list;
+        list.record_layout = true;
+        Canvas canvas(list, {0, 0, 960, 1280}, atlas_pages);
+        canvas.text("Storage", {460, 130}, small);
+        canvas.rect({120, 0, 720, 1280}, black, alpha);
+        canvas.text("Level 2", {470, 140}, small);
+        const std::vector<Drawn>& drawn = list.layout;
+        const std::vector<std::string> found = layout_faults(drawn, drawn, narrow);
+        EXPECT_EQ(std::ranges::count(found, "texts overlap: \"Storage\" and \"Level 2\""), faults) << alpha;
     }
 }
 
@@ -397,8 +715,9 @@ TEST(LayoutCheckTest, TextsThatMoveAreJudgedForOverlapsWithOtherTexts) {
 TEST(LayoutCheckTest, KeepsToThePlayColumn) {
     const std::vector<Drawn> drawn = staged([](Canvas& canvas) { canvas.text("Level 2", {140, 130}, small); });
     const LayoutRules narrow{.display = {960, 1280}, .column_left = 120, .column_right = 840};
-    ASSERT_EQ(layout_faults(drawn, drawn, narrow).size(), 1);
-    EXPECT_EQ(layout_faults(drawn, drawn, narrow)[0], "a text leaves the play column: \"Level 2\"");
+    EXPECT_EQ(layout_faults(drawn, drawn, narrow),
+              (std::vector<std::string>{"a sprite is cut by the play column: plate_panel",
+                                        "a text leaves the play column: \"Level 2\""}));
 }
 
 TEST(LayoutCheckTest, BoxesAreTheVisibleInkOfTheGlyphs) {

@@ -13,34 +13,90 @@ namespace {
 
 constexpr double tolerance = layout_tolerance;
 /// Art that lets more than this much through hides nothing; a shape must be nearly opaque to hide, since a shade
-/// laid over a locked row or a waiting band dims what it lies on by design.
+/// laid over a locked row or a waiting band dims what it lies on by design. What it dims is judged through it.
 constexpr double covering_alpha = 0.5;
 constexpr double covering_shape_alpha = 0.9;
 constexpr int opaque = 128;
 
-/// Whether the two boxes share more than the tolerance in both directions.
-bool overlap(const Rect& a, const Rect& b) {
-    return std::min(a.right(), b.right()) - std::max(a.left, b.left) > tolerance &&
-           std::min(a.bottom(), b.bottom()) - std::max(a.top, b.top) > tolerance;
+/// The layers, farthest first: what lies nearer than each depth (foundation/widgets/layers.h) and where it is meant
+/// to lie. What is drawn in the draw-end pass lies over all of them, in layers of its own in the same order.
+struct Layer {
+    int depth;     ///< Its nearest depth; the content is everything farther than the header.
+    bool over_all; ///< Lies over whatever is farther, as a modal does; otherwise only over the content.
+};
+constexpr std::array<Layer, 7> layers{{
+    {.depth = 1 << 30, .over_all = false},       // content: the bunker, lists and the map
+    {.depth = layer::header, .over_all = false}, // rows scroll under it
+    {.depth = layer::hud, .over_all = false},    // floors scroll under it
+    {.depth = layer::flying, .over_all = true},
+    {.depth = layer::modal, .over_all = true},
+    {.depth = layer::speaker, .over_all = true},
+    {.depth = layer::edges, .over_all = true},
+}};
+constexpr int draw_end_pass = 3;
+/// The edges, and everything of the draw-end pass.
+constexpr std::size_t edges_rank = layers.size() - 1;
+
+/// Which layer what an actor of that depth draws in that pass lies in, counted over both sets of layers.
+constexpr std::size_t rank(int depth, int pass) {
+    std::size_t found = 0;
+    for (std::size_t i = 1; i < layers.size(); ++i) {
+        if (depth <= layers[i].depth) found = i;
+    }
+    return pass == draw_end_pass ? layers.size() + found : found;
 }
 
-bool within(const Rect& inner, const Rect& outer) {
-    return inner.left >= outer.left - tolerance && inner.top >= outer.top - tolerance &&
-           inner.right() <= outer.right() + tolerance && inner.bottom() <= outer.bottom() + tolerance;
+/// Whether art of the nearer layer may lie over a text or art of the farther one: over the content, over a farther
+/// layer if it lies over all, and in the draw-end pass over the other passes of its own layer.
+constexpr bool lies_over(std::size_t nearer, std::size_t farther) {
+    const std::size_t near_layer = nearer % layers.size();
+    const std::size_t far_layer = farther % layers.size();
+    if (nearer <= farther) return false;
+    if (far_layer == 0 || (near_layer > far_layer && layers[near_layer].over_all)) return true;
+    return nearer >= layers.size() && farther < layers.size() && near_layer == far_layer;
 }
+
+/// Whether the two boxes share more than the tolerance in both directions.
+bool overlap(const Rect& a, const Rect& b) {
+    const Rect both = intersection(a, b);
+    return both.width > tolerance && both.height > tolerance;
+}
+
+bool within(const Rect& inner, const Rect& outer) { return outer.holds(inner, tolerance); }
 
 bool empty(const Rect& box) { return box.width <= 0 || box.height <= 0; }
 
-Rect shared(const Rect& a, const Rect& b) {
-    const double left = std::max(a.left, b.left);
-    const double top = std::max(a.top, b.top);
-    return {left, top, std::min(a.right(), b.right()) - left, std::min(a.bottom(), b.bottom()) - top};
-}
-
-std::size_t rank_of(const Drawn& item) { return layer::rank(item.depth, item.pass); }
+std::size_t rank_of(const Drawn& item) { return rank(item.depth, item.pass); }
 
 bool is_art(const Drawn& item) {
     return item.kind == Drawn::Kind::sprite || item.kind == Drawn::Kind::shape || item.kind == Drawn::Kind::skeleton;
+}
+
+/// Scenery, walking figures and effects, which may pass over one another and over the floor: what the drawing says
+/// is scenery, every figure, and light. All other art is read or tapped: buttons, icons, badges, counters, bars,
+/// tabs, panels and banners.
+bool is_scenery(const Drawn& art) { return art.scenery || art.kind == Drawn::Kind::skeleton || art.light; }
+
+bool is_control(const Drawn& item) { return is_art(item) && !is_scenery(item); }
+
+/// Whether the art is opaque enough to hide what lies under it.
+bool covering(const Drawn& art) {
+    return is_art(art) && !art.light &&
+           art.alpha >= (art.kind == Drawn::Kind::shape ? covering_shape_alpha : covering_alpha);
+}
+
+const char* kind_word(const Drawn& art) {
+    switch (art.kind) {
+    case Drawn::Kind::shape: return "a shape";
+    case Drawn::Kind::skeleton: return "a figure";
+    default: return "a sprite";
+    }
+}
+
+/// Whether one drew the other as a part of it: a row and its buttons, a dialog and its rows.
+bool of_one_family(const Drawn& a, const Drawn& b) {
+    return std::ranges::find(a.owners, b.drawer) != a.owners.end() ||
+           std::ranges::find(b.owners, a.drawer) != b.owners.end();
 }
 
 /// Where a point lies in a piece, from 0 to 1 along its top and its left side; outside when it lies beyond them.
@@ -168,19 +224,27 @@ std::vector<bool> at_rest(std::span<const Drawn> drawn, std::span<const Drawn> f
     return resting;
 }
 
+/// A colour as the display blends it: each channel from 0 to 255.
+struct Blended {
+    double red = 0, green = 0, blue = 0;
+
+    static Blended of(Colour colour) { return {1.0 * colour.red, 1.0 * colour.green, 1.0 * colour.blue}; }
+    Blended under(const Drawn& shade) const {
+        const double a = shade.alpha;
+        return {red * (1 - a) + shade.colour.red * a, green * (1 - a) + shade.colour.green * a,
+                blue * (1 - a) + shade.colour.blue * a};
+    }
+    double luminance() const { return garrison::luminance(red, green, blue); }
+};
+
 class Judge {
 public:
     Judge(std::span<const Drawn> items, std::vector<bool> resting, const LayoutRules& rules)
         : drawn(items), resting(std::move(resting)), rules(rules), stratum(drawn.size()), opens(drawn.size()),
-          hidden_known(drawn.size()), hidden_by(drawn.size()) {
-        const Rect display{0, 0, rules.display.x, rules.display.y};
+          hidden_known(drawn.size()), hidden_by(drawn.size()), plates(drawn.size()), plate_known(drawn.size()) {
         int current = 0;
         for (std::size_t i = 0; i < drawn.size(); ++i) {
-            const Drawn& item = drawn[i];
-            const bool veils =
-                item.kind == Drawn::Kind::veil || (item.kind == Drawn::Kind::sprite && !item.light &&
-                                                   item.alpha >= covering_alpha && within(display, item.box));
-            if (veils) {
+            if (veils(drawn[i])) {
                 ++current;
                 opens[i] = true;
             }
@@ -190,12 +254,17 @@ public:
 
     std::vector<std::string> faults() {
         for (std::size_t i = 0; i < drawn.size(); ++i) {
+            if (!resting[i]) continue;
             if (drawn[i].kind == Drawn::Kind::text) {
-                if (resting[i]) judge_text(i);
-            } else if (is_art(drawn[i]) && resting[i]) {
-                judge_art(drawn[i]);
+                judge_text(i);
+            } else if (is_art(drawn[i])) {
+                judge_edges(drawn[i]);
+                if (is_control(drawn[i])) judge_art_plate(i);
+            } else if (drawn[i].kind == Drawn::Kind::meant_veil) {
+                judge_veil(i);
             }
         }
+        art_overlaps();
         overlaps();
         return std::move(found);
     }
@@ -215,6 +284,18 @@ public:
     }
 
 private:
+    Rect display() const { return {0, 0, rules.display.x, rules.display.y}; }
+
+    /// A veil at a veil's strength over the whole display or the whole play column, or a sprite over the whole
+    /// display, puts what was drawn before it behind.
+    bool veils(const Drawn& item) const {
+        const Rect column{rules.column_left, 0, rules.column_right - rules.column_left, rules.display.y};
+        const bool dark = !item.light && item.alpha >= veil_strength;
+        return (item.kind == Drawn::Kind::veil && dark) ||
+               (item.kind == Drawn::Kind::shape && dark && item.corners.size() == 4 && within(column, item.box)) ||
+               (item.kind == Drawn::Kind::sprite && covering(item) && within(display(), item.box));
+    }
+
     bool shown_text(std::size_t index) {
         const Drawn& text = drawn[index];
         return text.kind == Drawn::Kind::text && !empty(text.box) && text.alpha >= covering_alpha && !hidden(index);
@@ -228,10 +309,7 @@ private:
             const Drawn& text = drawn[index];
             const std::optional<std::size_t> plate = plate_of(index);
             for (std::size_t k = index + 1; k < drawn.size() && !hidden_by[index]; ++k) {
-                const Drawn& art = drawn[k];
-                const double least_alpha = art.kind == Drawn::Kind::shape ? covering_shape_alpha : covering_alpha;
-                hidden_by[index] = is_art(art) && !art.light && art.alpha >= least_alpha && k != plate && resting[k] &&
-                                   hides(art, text.box);
+                hidden_by[index] = covering(drawn[k]) && k != plate && resting[k] && hides(drawn[k], text.box);
             }
         }
         return hidden_by[index];
@@ -239,11 +317,9 @@ private:
 
     void judge_text(std::size_t index) {
         const Drawn& text = drawn[index];
-        const Rect display{0, 0, rules.display.x, rules.display.y};
-        const bool fixed_layer = !layer::table[rank_of(text)].scrolls;
         if (text.cut) found.push_back("a text is cut by a clip: " + quoted(text.name));
         if (empty(text.box)) {
-            if (!text.cut && fixed_layer && !overlap(text.reach, display))
+            if (!text.cut && !text.scrolls && !overlap(text.reach, display()))
                 found.push_back("a text lies off the display: " + quoted(text.name));
             return;
         }
@@ -254,7 +330,7 @@ private:
         }
         judge_covers(index, plate);
         if (hidden(index)) return;
-        if (!within(text.reach, display)) found.push_back("a text leaves the display: " + quoted(text.name));
+        if (!within(text.reach, display())) found.push_back("a text leaves the display: " + quoted(text.name));
         if (text.box.left < rules.column_left - tolerance || text.box.right() > rules.column_right + tolerance) {
             found.push_back("a text leaves the play column: " + quoted(text.name));
         }
@@ -262,7 +338,7 @@ private:
             found.push_back(string_append("a text is ", text.shrunk ? "shrunk to" : "set at", " an em of ",
                                           rounded(text.em), ": ", quoted(text.name)));
         }
-        if (plate) judge_contrast(text, drawn[*plate]);
+        if (plate) judge_contrast(index, *plate);
     }
 
     /// Art of its own layer over the text's ink, other than its plate and what lies under the plate, and art of
@@ -275,54 +351,127 @@ private:
             // A sprite over the whole display opens a stratum of its own, but it hides its own layer's texts below it.
             const bool veiling = opens[k] && art.kind == Drawn::Kind::sprite && stratum[k] == stratum[index] + 1 &&
                                  rank_of(art) == text_rank;
-            const double least_alpha = art.kind == Drawn::Kind::shape ? covering_shape_alpha : covering_alpha;
-            if ((stratum[k] != stratum[index] && !veiling) || k == index || !is_art(art) || art.light ||
-                art.alpha < least_alpha || !resting[k] || (plate && k <= *plate) || !overlap(text.box, art.box))
+            if ((stratum[k] != stratum[index] && !veiling) || k == index || !covering(art) || !resting[k] ||
+                (plate && k <= *plate) || !overlap(text.box, art.box))
                 continue;
             const std::size_t art_rank = rank_of(art);
-            if (art_rank < text_rank || (art_rank > text_rank && layer::lies_over(art_rank, text_rank))) continue;
+            if (art_rank < text_rank || (art_rank > text_rank && lies_over(art_rank, text_rank))) continue;
             if (!has_ink_over(art, text.box)) continue;
             if (k < index) {
-                found.push_back(string_append("a sprite lies under a text that is not on it: ", art.name, " under ",
-                                              quoted(text.name)));
+                found.push_back(string_append(kind_word(art), " lies under a text that is not on it: ", art.name,
+                                              " under ", quoted(text.name)));
             } else {
-                found.push_back(string_append(
-                    hides(art, text.box) ? "a sprite hides a text: " : "a sprite covers a text: ", art.name, " over ",
-                    quoted(text.name)));
+                found.push_back(string_append(kind_word(art),
+                                              hides(art, text.box) ? " hides a text: " : " covers a text: ", art.name,
+                                              " over ", quoted(text.name)));
             }
         }
     }
 
-    void judge_art(const Drawn& art) {
-        const std::size_t art_rank = rank_of(art);
+    /// Art that stands still, whatever its layer, is not cut by the display or the play column, unless it is as
+    /// wide as the column, as bands and backgrounds are, which are meant to bleed. What scrolls is known by the
+    /// window that clips it. A figure may walk off the display, not past the column's edge. The edges, which frame
+    /// the column, and the draw-end pass, where panels and banners slide in from beyond the display, are left out.
+    void judge_edges(const Drawn& art) {
         const bool figure = art.kind == Drawn::Kind::skeleton;
-        constexpr std::size_t edges_rank = layer::table.size() - 2;
-        if (art.kind == Drawn::Kind::shape || art_rank >= edges_rank) return;
-        if (!figure && layer::table[art_rank].scrolls) return;
+        if (rank_of(art) >= edges_rank || art.scrolls || art.light || (art.scenery && !figure)) return;
         const double column_width = rules.column_right - rules.column_left;
-        if (art.reach.width >= column_width - 2 * tolerance || art.alpha < covering_alpha) return;
-        const Rect display{0, 0, rules.display.x, rules.display.y};
+        if (art.reach.width >= column_width - 2 * tolerance || !covering(art)) return;
         const Rect& reach = art.reach;
         const auto crosses = [&](double edge) {
             return reach.left < edge - tolerance && reach.right() > edge + tolerance;
         };
-        if (!figure && !within(reach, display) && !empty(art.box)) {
-            found.push_back("a sprite is cut by the display: " + art.name);
+        if (!figure && !within(reach, display()) && !empty(art.box)) {
+            found.push_back(string_append(kind_word(art), " is cut by the display: ", art.name));
         } else if (crosses(rules.column_left) || crosses(rules.column_right)) {
-            found.push_back(string_append(figure ? "a figure" : "a sprite", " is cut by the play column: ", art.name));
+            found.push_back(string_append(kind_word(art), " is cut by the play column: ", art.name));
         }
     }
 
-    /// Whether the plate's ink lies under all of the text, looked at along the edge of each glyph's box every few
-    /// units, or of its box when it has no glyphs. A sliver that a window or the display leaves is not judged.
-    bool on_ink(const Drawn& plate, const Drawn& text) const {
+    /// Art that is read or tapped lies on its plate's ink.
+    void judge_art_plate(std::size_t index) {
+        const Drawn& art = drawn[index];
+        const std::optional<std::size_t> plate = plate_of(index);
+        if (!plate || !covering(art) || on_ink(drawn[*plate], art)) return;
+        found.push_back(string_append(kind_word(art), " sticks out of ", drawn[*plate].name, ": ", art.name));
+    }
+
+    /// Whether the item is drawn on the other, by its plate or by the plates of those: a badge on a button on a card.
+    bool drawn_on(std::size_t index, std::size_t other) {
+        std::optional<std::size_t> plate = plate_of(index);
+        for (int depth = 0; plate && depth < 8; ++depth, plate = plate_of(*plate)) {
+            if (*plate == other) return true;
+        }
+        return false;
+    }
+
+    /// Art that is read or tapped, of two actors of which neither is a part of the other, whose ink lies over the
+    /// other's, unless one is drawn on the other or lies in a layer that is meant to lie over the other's.
+    void art_overlaps() {
+        std::vector<std::size_t> controls;
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            if (resting[i] && is_control(drawn[i]) && covering(drawn[i]) && !empty(drawn[i].box)) controls.push_back(i);
+        }
+        for (std::size_t one = 0; one < controls.size(); ++one) {
+            const std::size_t i = controls[one];
+            const Drawn& under = drawn[i];
+            for (std::size_t other = one + 1; other < controls.size(); ++other) {
+                const std::size_t k = controls[other];
+                const Drawn& over = drawn[k];
+                if (stratum[k] != stratum[i]) break;
+                if (over.drawer == under.drawer || !overlap(under.box, over.box) || of_one_family(under, over))
+                    continue;
+                const std::size_t under_rank = rank_of(under);
+                const std::size_t over_rank = rank_of(over);
+                if (over_rank < under_rank || lies_over(over_rank, under_rank)) continue;
+                if (drawn_on(k, i) || drawn_on(i, k) || !inks_meet(under, over)) continue;
+                found.push_back(
+                    string_append(kind_word(over), " lies over another's art: ", over.name, " over ", under.name));
+            }
+        }
+    }
+
+    /// A modal, prompt or speaker that means a veil has one, at a veil's strength, between it and what lies behind,
+    /// once it stands still.
+    void judge_veil(std::size_t index) {
+        const Drawn& meant = drawn[index];
+        if (meant.alpha <= 0) return;
+        bool veiled = false;
+        std::optional<std::size_t> first_art;
+        bool still = false;
+        for (std::size_t k = index + 1; k < drawn.size(); ++k) {
+            const Drawn& item = drawn[k];
+            if (!first_art && item.kind == Drawn::Kind::veil && item.alpha >= veil_strength) veiled = true;
+            if (item.drawer != meant.drawer || !is_art(item)) continue;
+            if (!first_art) first_art = k;
+            still = still || resting[k];
+        }
+        if (first_art && still && !veiled)
+            found.push_back("a veil is meant and missing behind " + drawn[*first_art].name);
+    }
+
+    /// Whether the plate's ink lies under all of the item. A text is looked at along the edge of each glyph's box
+    /// every few units, or of its box when it has no glyphs; art wherever it has ink, with the tolerance to spare
+    /// for soft edges. A sliver that a window or the display leaves is not judged.
+    bool on_ink(const Drawn& plate, const Drawn& item) const {
         constexpr double step = 3;
-        if (text.box.width <= 2 * tolerance || text.box.height <= 2 * tolerance) return true;
+        if (item.box.width <= 2 * tolerance || item.box.height <= 2 * tolerance) return true;
         const auto on_plate = [&](Vec2 point) {
-            return !text.box.contains(point) || inked_at(plate, point, rules.atlas);
+            return !item.box.contains(point) || inked_at(plate, point, rules.atlas);
         };
-        if (text.pieces.empty()) return every_edge_point(text.box.grown(-tolerance), step, on_plate);
-        for (const DrawnPiece& glyph : text.pieces) {
+        if (item.kind != Drawn::Kind::text) {
+            const Rect inner = item.box.grown(-tolerance);
+            return every_point(inner, sample_step(inner), [&](Vec2 point) {
+                if (!inked_at(item, point, rules.atlas)) return true;
+                for (const Vec2 spare :
+                     {Vec2{}, Vec2{tolerance, 0}, Vec2{-tolerance, 0}, Vec2{0, tolerance}, Vec2{0, -tolerance}}) {
+                    if (inked_at(plate, point + spare, rules.atlas)) return true;
+                }
+                return false;
+            });
+        }
+        if (item.pieces.empty()) return every_edge_point(item.box.grown(-tolerance), step, on_plate);
+        for (const DrawnPiece& glyph : item.pieces) {
             Vec2 middle{};
             for (const Vec2 corner : glyph.corners) middle = middle + corner * 0.25;
             for (std::size_t i = 0; i < glyph.corners.size(); ++i) {
@@ -343,48 +492,143 @@ private:
         return true;
     }
 
+    /// Fine enough for a button's edge, and no more than a few thousand points over a large panel.
+    static double sample_step(const Rect& area) {
+        constexpr double finest = 1.5;
+        constexpr double points = 3000;
+        return std::max(finest, std::sqrt(std::max(area.width, 0.0) * std::max(area.height, 0.0) / points));
+    }
+
     /// Whether the art has ink over the inner part of the box, beyond the tolerance.
     bool has_ink_over(const Drawn& art, const Rect& box) const {
-        constexpr double step = 1.5;
-        const Rect area = shared(box.grown(-tolerance), art.box);
+        const Rect area = intersection(box.grown(-tolerance), art.box);
         if (empty(area)) return false;
-        return !every_point(area, step, [&](Vec2 point) { return !inked_at(art, point, rules.atlas); });
+        return !every_point(area, sample_step(area), [&](Vec2 point) { return !inked_at(art, point, rules.atlas); });
+    }
+
+    /// Whether the two have ink at one point, beyond the tolerance from where their boxes meet.
+    bool inks_meet(const Drawn& one, const Drawn& other) const {
+        const Rect area = intersection(one.box, other.box).grown(-tolerance);
+        if (empty(area)) return false;
+        return !every_point(area, sample_step(area), [&](Vec2 point) {
+            return !inked_at(one, point, rules.atlas) || !inked_at(other, point, rules.atlas);
+        });
     }
 
     /// Whether the art's ink lies over all of the box.
     bool hides(const Drawn& art, const Rect& box) const {
-        constexpr double step = 1.5;
         if (!within(box, art.box)) return false;
-        return every_point(box, step, [&](Vec2 point) { return inked_at(art, point, rules.atlas); });
+        return every_point(box, sample_step(box), [&](Vec2 point) { return inked_at(art, point, rules.atlas); });
     }
 
-    /// The sprite or shape that the text is drawn on: as the drawing said, or a sprite named by the text's style
-    /// that comes after it.
-    std::optional<std::size_t> plate_of(std::size_t index) const {
-        const Drawn& text = drawn[index];
-        if (text.plate || !text.on) return text.plate;
-        std::optional<std::size_t> anyone;
-        for (std::size_t k = index + 1; k < drawn.size() && stratum[k] == stratum[index]; ++k) {
-            if (drawn[k].kind != Drawn::Kind::sprite || drawn[k].name != text.on->name) continue;
-            if (drawn[k].drawer == text.drawer) return k;
-            if (!anyone) anyone = k;
+    /// What a text or a piece of art is drawn on: nothing when it says that it stands free. The sprite that it names,
+    /// of its own actor if that drew one, before
+    /// it or else after it, as a gloss or frame drawn over its label. Otherwise the innermost of its own actor's
+    /// sprites and shapes drawn before it that holds it, or else lies under its middle; a text takes its actor's
+    /// first art failing those. Art may stand on the art of the actors that it is a part of, and otherwise stands free
+    /// on its layer, as it does on scenery.
+    std::optional<std::size_t> plate_of(std::size_t index) {
+        if (!plate_known[index]) {
+            plate_known[index] = true;
+            plates[index] = find_plate(index);
         }
-        return anyone;
+        return plates[index];
     }
 
-    /// The plate's mean colour under the text's box.
-    std::optional<double> plate_luminance(const Drawn& plate, const Rect& box) const {
+    std::optional<std::size_t> find_plate(std::size_t index) const {
+        const Drawn& item = drawn[index];
+        if (item.stands_free) return std::nullopt;
+        const auto candidate = [](const Drawn& art) {
+            return (art.kind == Drawn::Kind::sprite || art.kind == Drawn::Kind::shape) && !art.light;
+        };
+        if (item.on) {
+            std::optional<std::size_t> anyone;
+            const auto named = [&](std::size_t k) {
+                return drawn[k].kind == Drawn::Kind::sprite && drawn[k].name == item.on->name;
+            };
+            for (std::size_t k = index; k-- > 0;) {
+                if (!named(k)) continue;
+                if (drawn[k].drawer == item.drawer) return k;
+                if (!anyone) anyone = k;
+            }
+            for (std::size_t k = index + 1; !anyone && k < drawn.size() && stratum[k] == stratum[index]; ++k) {
+                if (!named(k)) continue;
+                if (drawn[k].drawer == item.drawer) return k;
+                if (!anyone) anyone = k;
+            }
+            return anyone;
+        }
+        const bool text = item.kind == Drawn::Kind::text;
+        const Rect& body = text ? item.ink : item.reach;
+        std::optional<std::size_t> first;
+        std::optional<std::size_t> own_holding;
+        std::optional<std::size_t> under_middle;
+        std::optional<std::size_t> owners_holding;
+        std::optional<std::size_t> owners_under_middle;
+        for (std::size_t k = index; k-- > 0 && stratum[k] == stratum[index];) {
+            const Drawn& art = drawn[k];
+            // Art stands free on scenery, and a shadow or a shade is no plate.
+            if (!candidate(art) || (!text && (is_scenery(art) || !covering(art)))) continue;
+            const bool own = art.drawer == item.drawer;
+            if (!own && (text || std::ranges::find(item.owners, art.drawer) == item.owners.end())) continue;
+            const bool holds = art.reach.holds(body, tolerance);
+            const bool under = art.reach.contains(body.centre());
+            if (own) {
+                // Of art that holds another by its box, as one arm of a cross holds the other, the plate is what
+                // it lies on.
+                if (holds && (text || on_ink(art, item))) return k;
+                if (holds && !own_holding) own_holding = k;
+                if (!under_middle && under) under_middle = k;
+                first = k;
+            } else {
+                if (!owners_holding && holds) owners_holding = k;
+                if (!owners_under_middle && under) owners_under_middle = k;
+            }
+        }
+        if (own_holding) return own_holding;
+        if (under_middle) return under_middle;
+        if (text) return first;
+        return owners_holding ? owners_holding : owners_under_middle;
+    }
+
+    /// The shapes, and rects over the display too weak to be veils, drawn after the item in its stratum over the box:
+    /// shades, each at its own alpha.
+    std::vector<std::size_t> shades_over(std::size_t index, const Rect& box) const {
+        std::vector<std::size_t> shades;
+        for (std::size_t k = index + 1; k < drawn.size() && stratum[k] == stratum[index]; ++k) {
+            const Drawn& shade = drawn[k];
+            if ((shade.kind == Drawn::Kind::shape || shade.kind == Drawn::Kind::veil) && !shade.light &&
+                overlap(shade.box, box))
+                shades.push_back(k);
+        }
+        return shades;
+    }
+
+    /// The colour that the display shows at the point, through those of the shades that lie over it there.
+    Blended seen(Blended colour, Vec2 point, std::span<const std::size_t> shades) const {
+        for (const std::size_t k : shades) {
+            const Drawn& shade = drawn[k];
+            if (shade.kind == Drawn::Kind::veil || inked_at(shade, point, rules.atlas)) colour = colour.under(shade);
+        }
+        return colour;
+    }
+
+    /// The plate's mean luminance under the text's box, as the shades drawn after it dim it.
+    std::optional<double> plate_luminance(std::size_t plate_index, const Rect& box) const {
+        const Drawn& plate = drawn[plate_index];
         const Colour tint = plate.colour;
-        if (plate.kind == Drawn::Kind::shape) return luminance(tint.red, tint.green, tint.blue);
+        const std::vector<std::size_t> shades = shades_over(plate_index, box);
+        if (plate.kind == Drawn::Kind::shape) return seen(Blended::of(tint), box.centre(), shades).luminance();
         if (rules.atlas.empty() || plate.pieces.empty()) return std::nullopt;
         constexpr double step = 4;
         double sum = 0;
         int count = 0;
-        every_point(shared(box, plate.box), step, [&](Vec2 point) {
+        every_point(intersection(box, plate.box), step, [&](Vec2 point) {
             const std::optional<Pixel> texel = texel_at(plate, point, rules.atlas);
             if (texel && texel->alpha >= opaque) {
-                sum += luminance(texel->red * tint.red / 255.0, texel->green * tint.green / 255.0,
-                                 texel->blue * tint.blue / 255.0);
+                const Blended colour{texel->red * tint.red / 255.0, texel->green * tint.green / 255.0,
+                                     texel->blue * tint.blue / 255.0};
+                sum += seen(colour, point, shades).luminance();
                 ++count;
             }
             return true;
@@ -393,10 +637,13 @@ private:
         return sum / count;
     }
 
-    void judge_contrast(const Drawn& text, const Drawn& plate) {
-        const std::optional<double> ground = plate_luminance(plate, text.box);
+    void judge_contrast(std::size_t index, std::size_t plate_index) {
+        const Drawn& text = drawn[index];
+        const Drawn& plate = drawn[plate_index];
+        const std::optional<double> ground = plate_luminance(plate_index, text.box);
         if (!ground) return;
-        const double fill = luminance(text.colour.red, text.colour.green, text.colour.blue);
+        // Shades drawn after the text dim it as they dim its plate.
+        const double fill = seen(Blended::of(text.colour), text.box.centre(), shades_over(index, text.box)).luminance();
         double ratio = contrast(fill, *ground);
         constexpr double edge_width = 1.5;
         if (text.shadow >= edge_width) {
@@ -418,6 +665,8 @@ private:
     std::vector<bool> opens; ///< Whether the item is a veil that opens a stratum.
     std::vector<bool> hidden_known;
     std::vector<bool> hidden_by; ///< Whether art drawn after it hides the text, once known.
+    std::vector<std::optional<std::size_t>> plates;
+    std::vector<bool> plate_known;
     std::vector<std::string> found;
 };
 

@@ -21,7 +21,7 @@ BunkerUiTab::BunkerUiTab(Vec2 position, const Sprite& icon) : BunkerUiTab(positi
 
 void BunkerUiTab::on_draw(Canvas& canvas) const {
     const double icon_scale = (height() - icon_margins) / icon.width * growth.value() * pop_scale() * icon_swell;
-    canvas.sprite(*art, position(), {.frame = selected ? selected_frame : resting_frame});
+    canvas.sprite(*art, position(), {.frame = selected ? selected_frame : resting_frame, .on = drawn_on});
     canvas.sprite(icon, position(), {.scale = icon_scale, .alpha = selected ? 1 : resting_alpha});
 }
 

@@ -80,7 +80,7 @@ void BunkerCommand::on_click() {
 void BunkerCommand::on_end_step() { commander->tint = surface_shade(); }
 
 void BunkerCommand::on_draw(Canvas& canvas) const {
-    Actor::on_draw(canvas);
+    canvas.scenery([&] { Actor::on_draw(canvas); });
     if (surface_is_barred()) canvas.rect({0, 0, screen_width(), floor_y(lobby_floor)}, black, dimming);
 }
 
@@ -97,8 +97,10 @@ bool BunkerCommandCabin::door_open() const {
 
 void BunkerCommandCabin::on_draw(Canvas& canvas) const {
     const Colour shade = surface_shade();
-    canvas.sprite(*art, position(), {.tint = shade});
-    canvas.sprite(sprite::command_door, {box().right(), y}, {.frame = door_open() ? 1 : 0, .tint = shade});
+    canvas.scenery([&] {
+        canvas.sprite(*art, position(), {.tint = shade});
+        canvas.sprite(sprite::command_door, {box().right(), y}, {.frame = door_open() ? 1 : 0, .tint = shade});
+    });
     if (lift_passenger() && !surface_is_barred()) {
         const Vec2 beside_door{box().right() + sprite::command_door.width + padding, box().centre().y};
         canvas.sprite(sprite::ui_lift_arrow, beside_door, {.frame = arrow_frame});

@@ -89,7 +89,7 @@ void SortItem::on_draw(Canvas& canvas) const {
     if (dragged) canvas.rect(row.grown(padding), black, lifted_shadow);
     canvas.sprite_stretched(sprite::ui_row, row, {.frame = dragged ? lifted_frame : 0});
     canvas.sprite(sprite::ui_category_strip, {x, row.bottom() - sprite::ui_category_strip.height / 2},
-                  {.frame = strip_frames[kind.category]});
+                  {.frame = strip_frames[kind.category], .stands_free = true}); // Across the column.
 
     const Vec2 size = Vec2{kind.picture->width, kind.picture->height} * picture_scale;
     const Rect picture{row.left + margin, y - padding / 2 - size.y / 2, size.x, size.y};

@@ -33,6 +33,7 @@ SortList::SortList(Rect window, const std::vector<FloorRecord>& floors) : window
     for (int number = first_movable_floor; number < std::ssize(floors); ++number) {
         auto& row = create_child<SortItem>(*this, floors.at(number), number);
         row.glide.to = centre_of(my_items.size());
+        row.clip = window; // The rows scroll in the window.
         my_items.emplace_back(row);
     }
     if (!my_items.empty()) entry.start(1 + entry_stagger * (static_cast<int>(my_items.size()) - 1) + entry_frames);

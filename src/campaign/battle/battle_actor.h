@@ -5,11 +5,13 @@
 
 namespace garrison {
 
-/// A part of the battle itself, as opposed to its controls. It stands still while the battle does, and waits unseen
-/// while the player visits the shop.
+/// A part of the battle itself, as opposed to its controls: scenery, over which units pass. It stands still while the
+/// battle does, and waits unseen while the player visits the shop.
 class BattleActor : public Actor {
 protected:
-    using Actor::Actor;
+    BattleActor() { scenery = true; }
+    explicit BattleActor(Vec2 position) : Actor(position) { scenery = true; }
+    BattleActor(Vec2 position, const Sprite& sprite) : Actor(position, sprite) { scenery = true; }
 
     /// One frame of a running battle.
     virtual void on_battle_step() {}

@@ -1,5 +1,6 @@
 #include "campaign/battle/init_fight.h"
 
+#include "art/battle.h"
 #include "campaign/battle/battle_layout.h"
 #include "campaign/battle/hud/fight_aim.h"
 #include "campaign/battle/hud/fight_bars.h"
@@ -30,6 +31,7 @@ double x_in_row(const Sprite& button, int place) {
 
 InitFight::InitFight() : Assembly({screen_centre().x, 0}) {
     depth = layer::hud;
+    world().scrolls_beyond = layer::header; // The field scrolls under the bars.
     show_status_bar(false);
     if (KeptBattle* kept = first<KeptBattle>()) {
         kept->restore();
@@ -48,15 +50,17 @@ void InitFight::attach_top_bar() {
     const double middle = battlefield::top_bar_height / 2 - 1;
     int place = 0;
     for (const BoosterKind kind : tool_bar_order) {
-        attach<FightButtonBooster>(Vec2{x_in_row(sprite::fight_btn_booster, place++) - 2, middle}, *battle, kind);
+        attach<FightButtonBooster>(Vec2{x_in_row(sprite::fight_btn_booster, place++) - 2, middle}, *battle, kind)
+            .drawn_on = &sprite::fight_ui_tool_bar;
     }
-    attach<BtnPause>(Vec2{column_right() - pause_button_inset, middle});
+    attach<BtnPause>(Vec2{column_right() - pause_button_inset, middle}).drawn_on = &sprite::fight_ui_tool_bar;
 }
 
 void InitFight::attach_bottom_bar() {
     const double middle = attach<FightEntityBar>(*battle).y + battlefield::divider_height / 2;
     for (const UnitType type : battlefield::lane_types) {
-        attach<FightButton>(Vec2{x_in_row(sprite::fight_btn, battlefield::lane_number(type)), middle}, *battle, type);
+        attach<FightButton>(Vec2{x_in_row(sprite::fight_btn, battlefield::lane_number(type)), middle}, *battle, type)
+            .drawn_on = &sprite::fight_ui_entity_bar;
     }
 }
 

@@ -60,7 +60,8 @@ void BtnMap::draw_button(Canvas& canvas) const {
     canvas.text(lang(face.label), position() + label_offset * zoom, font::bunker_big,
                 {.scale = zoom, .max_width = size.x - 24, .shadow = 2});
     if (reward_waits)
-        canvas.sprite(sprite::badge_count, position() + badge_offset * zoom, {.frame = exclamation_frame});
+        canvas.sprite(sprite::badge_count, position() + badge_offset * zoom,
+                      {.frame = exclamation_frame, .stands_free = true}); // Over the button's corner.
 }
 
 } // namespace garrison

@@ -42,7 +42,7 @@ private:
     static constexpr int borders_frame = 1;
 
     void on_draw(Canvas& canvas) const override {
-        Actor::on_draw(canvas);
+        canvas.scenery([&] { Actor::on_draw(canvas); });
         if (flagged) canvas.sprite(sprite::map_flag, flagged->flag_spot(), {.scale = 0.8});
     }
 
@@ -56,6 +56,7 @@ public:
     explicit MapNames(const Map& map) : Actor(map.position(), *map.art) {
         frame = names_frame;
         depth = map_depth::names;
+        scenery = true; // The lettering of the picture.
     }
 
 private:
@@ -69,6 +70,7 @@ bool is_conquered(const MapPoint* area) { return area && area->state == MapAreaS
 Map::Map(MapRegion region, double top, std::optional<int> just_won)
     : Actor({column_left(), top}, *region_art[region].picture), region(region) {
     depth = map_depth::land;
+    scenery = true;
     const MapTransitionTable transitions = map_transitions(region);
     const ConqueredSet conquered = conquered_areas(region);
     for (const MapArea& area : region_areas(region)) {

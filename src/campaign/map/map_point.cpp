@@ -37,6 +37,7 @@ bool has_stored_units() {
 MapPoint::MapPoint(Vec2 map_corner, const Sprite& tiles, const MapArea& area, MapAreaState state)
     : Actor(map_corner + area.centre, tiles), index(area.index), mission_id(area.mission_id), state(state) {
     frame = index;
+    scenery = true; // An area of the picture of the world, which is tapped as it is.
     depth = map_depth::topmost_area - round_to_int(std::trunc(area.centre.y / height_per_depth));
     tint = state == MapAreaState::conquered ? colour_map_green : colour_map_red;
 }

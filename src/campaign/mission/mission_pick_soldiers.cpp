@@ -53,6 +53,7 @@ void MissionPickSoldiers::on_step() {
 }
 
 void MissionPickSoldiers::on_draw_end(Canvas& canvas) const {
+    canvas.means_veil(true);
     draw_veil(canvas, veil_alpha * growth);
     if (growth == 0) return;
     canvas.nine_slice(*art, Rect::centred(position(), window_size.x * growth, window_size.y * growth));

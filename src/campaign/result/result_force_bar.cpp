@@ -43,10 +43,11 @@ void ResultForceBar::on_draw(Canvas& canvas) const {
     draw_side(canvas, true);
     draw_side(canvas, false);
     const int medal_frame = static_cast<int>(type);
+    // The medal's round slot is taller than the bar, and the medal hangs from its ribbon over the slot's edge.
     canvas.sprite(sprite::result_medal, position() + medal_place,
-                  {.frame = first_empty_medal + medal_frame, .scale = medal_slot_scale});
+                  {.frame = first_empty_medal + medal_frame, .scale = medal_slot_scale, .stands_free = true});
     canvas.sprite(sprite::result_medal, position() + medal_place,
-                  {.frame = medal_frame, .scale = medal_scale * medal.value()});
+                  {.frame = medal_frame, .scale = medal_scale * medal.value(), .stands_free = true});
     canvas.text(lang(string_append("ui_", type)), {x, y - caption_lift}, font::bunker_big,
                 {.shadow = 2, .on = &sprite::ui_panel});
 }

@@ -45,7 +45,8 @@ void ResultHeader::on_draw(Canvas& canvas) const {
                         .scale = std::max(0.0, glow.value()),
                         .angle = glow_angle,
                         .alpha = sc_easing(glow.progress(), EasingCurve::sine_in)};
-        canvas.clipped(Rect::centred(position(), art->width, band_height), [&] { canvas.sprite(*art, place, rays); });
+        canvas.clipped(Rect::centred(position(), art->width, band_height),
+                       [&] { canvas.scenery([&] { canvas.sprite(*art, place, rays); }); });
     }
     canvas.sprite(*art, place, {.frame = won ? win_frame : lose_frame, .scale = emblem_scale});
     if (text_growth.value() <= 0) return;

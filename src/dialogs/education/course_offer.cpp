@@ -31,7 +31,7 @@ constexpr Vec2 price_line{8, 24};
 constexpr double price_width = 150;
 constexpr Vec2 button_size{166, 76};
 constexpr Vec2 button_centre{column_width / 2 - row_margin - button_size.x / 2, 0};
-constexpr double veil_alpha = 0.6;
+constexpr double veil_alpha = 0.5;
 
 } // namespace
 

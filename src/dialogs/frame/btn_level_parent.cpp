@@ -13,7 +13,7 @@ namespace garrison {
 namespace {
 
 // An unavailable row is drawn faded, under a veil, with the reason on it.
-constexpr double veil_alpha = 0.5;
+constexpr double veil_alpha = 0.3;
 constexpr double sign_scale = 1.2;
 constexpr Vec2 sign_size{300, 150};
 
@@ -48,8 +48,9 @@ void BtnLevelParent::draw_row(Canvas& canvas) const {
     draw_content(canvas);
     const double divider_top = area.bottom() - sprite::ui_divider.height;
     if (category) {
+        // A band across the column over the divider, beyond the row's rounded card.
         canvas.sprite(sprite::ui_category_strip, {x, divider_top - sprite::ui_category_strip.height / 2},
-                      {.frame = category_frame(*category)});
+                      {.frame = category_frame(*category), .stands_free = true});
     }
     canvas.sprite(sprite::ui_divider, {x, divider_top});
 }

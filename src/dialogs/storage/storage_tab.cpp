@@ -23,6 +23,7 @@ Vec2 tab_place(UnitType type) {
 BunkerUiStorageTab::BunkerUiStorageTab(UnitType type)
     : BunkerUiTab(tab_place(type), *find_sprite(spelling(type)), sprite::ui_storage_tab), type(type) {
     depth = -1;
+    drawn_on = &sprite::ui_storage_tabs_frame;
     create_storage_rows();
 }
 

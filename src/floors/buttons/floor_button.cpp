@@ -42,7 +42,7 @@ void FloorButton::draw_countdown(Canvas& canvas, double share) const {
     std::array<Vec2, segments + 2> fan{};
     for (int step = 0; step <= segments; ++step)
         fan.at(step + 1) = polar(art->width / 2 - rim, 90 + sweep * step / segments);
-    canvas.sprite_fan(*art, position(), fan, {.scale = pop_scale(), .tint = black, .alpha = 0.5});
+    canvas.sprite_fan(*art, position(), fan, {.scale = pop_scale(), .tint = black, .alpha = 0.5, .on = art});
 }
 
 } // namespace garrison

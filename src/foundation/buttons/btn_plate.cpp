@@ -29,7 +29,8 @@ void draw_plate_button(Canvas& canvas, Rect area, PlateColour colour, std::strin
                 {.scale = std::min(look.scale.x, look.scale.y),
                  .alpha = look.alpha * (colour == PlateColour::disabled ? 0.6 : 1),
                  .max_width = plate.width - 2 * label_margin,
-                 .shadow = 2});
+                 .shadow = 2,
+                 .on = &sprite::plate_button});
 }
 
 BtnPlate::BtnPlate(Vec2 position, Vec2 size, std::string label, PlateColour colour, Callback action)

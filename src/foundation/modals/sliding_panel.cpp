@@ -37,7 +37,8 @@ void SlidingPanel::step_slide() {
 }
 
 void SlidingPanel::on_draw_end(Canvas& canvas) const {
-    draw_veil(canvas, veil.value());
+    canvas.means_veil(style.veiled);
+    if (style.veiled) draw_veil(canvas, veil.value());
     draw_panel(canvas);
 }
 

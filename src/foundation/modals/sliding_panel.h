@@ -8,6 +8,7 @@ struct SlideStyle {
     int length = frames(0.35);
     EasingCurve in = EasingCurve::back_out;
     EasingCurve out = EasingCurve::back_in;
+    bool veiled = true;     ///< Whether it means to darken the screen behind it; the layout check holds it to that.
     double veil = 0.3;      ///< How much it darkens the screen behind it.
     bool veil_fades = true; ///< Else the darkening stands at `veil` for as long as the panel lives.
 };

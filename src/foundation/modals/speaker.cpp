@@ -93,7 +93,8 @@ bool Speaker::walk_to(double goal) {
 double Speaker::presence() const { return sc_easing((x - source_x) / (dest_x - source_x), EasingCurve::sine_in); }
 
 void Speaker::on_draw_end(Canvas& canvas) const {
-    if (style.veil > 0) draw_veil(canvas, style.veil * presence());
+    canvas.means_veil(style.veiled);
+    if (style.veiled) draw_veil(canvas, style.veil * presence());
     Figure::on_draw(canvas);
     if (speech_scale > 0) draw_bubble(canvas);
 }

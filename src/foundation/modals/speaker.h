@@ -11,7 +11,8 @@ enum class Side { left, right };
 struct SpeakerStyle {
     double bubble_rate = 0.35; ///< The share of the rest of its way by which the bubble grows or shrinks in a frame.
     double bubble_lift = 247;  ///< How far the bubble's top edge is above the speaker's head.
-    double veil = 0.5;         ///< How much he darkens the screen.
+    bool veiled = true; ///< Whether he means to darken the screen behind him; the layout check holds him to that.
+    double veil = 0.5;  ///< How much he darkens the screen.
     double move_speed = 300.0 / frame_rate;
     bool from_display_edge = false; ///< He sets out from beyond the display's edge rather than the play column's.
 };

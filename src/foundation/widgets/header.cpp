@@ -40,8 +40,11 @@ Vec2 Header::right_place(int index) {
 
 void Header::on_draw(Canvas& canvas) const {
     const Rect strip = box();
-    canvas.rect({strip.left, 0, strip.width, strip.top}, behind_status_bar);
-    canvas.sprite(sprite::ui_divider, {x, strip.top - sprite::ui_divider.height});
+    // What lies behind the status bar, which stands over it.
+    canvas.scenery([&] {
+        canvas.rect({strip.left, 0, strip.width, strip.top}, behind_status_bar);
+        canvas.sprite(sprite::ui_divider, {x, strip.top - sprite::ui_divider.height});
+    });
     Actor::on_draw(canvas);
     canvas.sprite(sprite::ui_divider, {x, strip.bottom()});
 
@@ -50,7 +53,8 @@ void Header::on_draw(Canvas& canvas) const {
     const double right = strip.right() - room_for(right_buttons) - padding;
     const double half = std::min(font::bunker_header.width(title), right - left) / 2;
     const double middle = std::min(std::max(x, left + half), right - half);
-    canvas.text(title, {middle, y}, font::bunker_header, {.max_width = right - left, .shadow = 3});
+    canvas.text(title, {middle, y}, font::bunker_header,
+                {.max_width = right - left, .shadow = 3, .on = &sprite::ui_header});
 }
 
 Rect content_area() {

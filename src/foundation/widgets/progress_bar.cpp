@@ -11,7 +11,7 @@ constexpr int fill_frame = 1;
 constexpr double label_backing_share = 0.66;
 constexpr double label_backing_alpha = 0.55;
 
-/// Draws the bar's art over `area` up to `length` from the left. Its round ends keep their shape.
+/// Draws the bar's art over `area` up to `length` from the left, as one piece of art. Its round ends keep their shape.
 void draw_strip(Canvas& canvas, Rect area, double length, Look look) {
     const Sprite& bar = sprite::ui_bar;
     const double cap = bar.height / 2;
@@ -23,9 +23,11 @@ void draw_strip(Canvas& canvas, Rect area, double length, Look look) {
         canvas.sprite_part(bar, {source_left, 0, source_width * shown / width, bar.height},
                            {area.left + left, area.top}, look);
     };
-    draw_piece(0, cap, 0, drawn_cap);
-    draw_piece(cap, bar.width - 2 * cap, drawn_cap, area.width - 2 * drawn_cap);
-    draw_piece(bar.width - cap, cap, area.width - drawn_cap, drawn_cap);
+    canvas.as_one(bar, {area.left, area.top, std::min(length, area.width), area.height}, look, [&] {
+        draw_piece(0, cap, 0, drawn_cap);
+        draw_piece(cap, bar.width - 2 * cap, drawn_cap, area.width - 2 * drawn_cap);
+        draw_piece(bar.width - cap, cap, area.width - drawn_cap, drawn_cap);
+    });
 }
 
 } // namespace
@@ -51,12 +53,14 @@ void draw_progress_bar(Canvas& canvas, Rect area, double share, const BarStyle& 
         canvas.nine_slice(sprite::plate_inset, backing, {.tint = black, .alpha = label_backing_alpha * style.alpha},
                           backing.height / 2);
     }
+    // The label names its plate: the backing, or the bar itself where nothing is filled yet.
     canvas.text(style.label, area.centre(), font,
                 {.scale = scale,
                  .alpha = style.alpha,
                  .max_width = area.width - area.height,
                  .shadow = 2,
-                 .shadow_alpha = 0.9});
+                 .shadow_alpha = 0.9,
+                 .on = share > 0 ? &sprite::plate_inset : &sprite::ui_bar});
 }
 
 } // namespace garrison

@@ -111,6 +111,10 @@ void HouseAdPicture::on_release_anywhere() {
 }
 
 void HouseAdPicture::on_draw(Canvas& canvas) const {
+    canvas.scenery([&] { draw_picture(canvas); });
+}
+
+void HouseAdPicture::draw_picture(Canvas& canvas) const {
     canvas.rect(canvas.view(), black);
     canvas.sprite(sprite::edges, {box().left, 0});
     canvas.sprite(sprite::edges, {box().right(), 0}, {.scale = {-1, 1}});

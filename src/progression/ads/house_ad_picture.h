@@ -27,6 +27,7 @@ private:
     void on_step() override { --rot; }
     void on_release_anywhere() override;
     void on_draw(Canvas& canvas) const override;
+    void draw_picture(Canvas& canvas) const;
 
     double strip_bottom;
     std::string link_url;

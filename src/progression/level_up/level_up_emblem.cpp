@@ -41,8 +41,10 @@ void LevelUpEmblem::on_step() {
 
 void LevelUpEmblem::on_draw(Canvas& canvas) const {
     canvas.clipped(band, [&] {
-        canvas.sprite(sprite::level_up_glow, position(),
-                      {.scale = glow_scale * glow.value(), .angle = rotation, .alpha = glow.value()});
+        canvas.scenery([&] {
+            canvas.sprite(sprite::level_up_glow, position(),
+                          {.scale = glow_scale * glow.value(), .angle = rotation, .alpha = glow.value()});
+        });
     });
     Actor::on_draw(canvas);
     canvas.text(text_of(level), {x, y + number_y * scale.y}, font::bunker_result,

@@ -7,7 +7,7 @@
 namespace garrison {
 namespace {
 
-constexpr SpeakerStyle guide_style{.bubble_rate = 0.15, .bubble_lift = 140, .veil = 0};
+constexpr SpeakerStyle guide_style{.bubble_rate = 0.15, .bubble_lift = 140, .veiled = false};
 
 } // namespace
 

@@ -99,13 +99,17 @@ void shoot_claim(Visit& visit, const std::string& name) {
 } // namespace
 
 void walk_list(Visit& visit) {
-    RowList* list = first<RowList>();
-    if (!list) throw std::runtime_error("no list is shown");
-    const double stretch = list->art_box().height;
+    // A dialog may build its list anew while it settles, as the supply's does when its stock changes.
+    const auto shown_list = [] {
+        RowList* list = first<RowList>();
+        if (!list) throw std::runtime_error("no list is shown");
+        return list;
+    };
+    const double stretch = shown_list()->art_box().height;
     for (double offset = stretch;; offset += stretch) {
-        list->set_scroll(offset);
+        shown_list()->set_scroll(offset);
         visit.settle(0.5);
-        if (list->scroll() < offset - stretch / 2) return;
+        if (shown_list()->scroll() < offset - stretch / 2) return;
     }
 }
 

@@ -58,6 +58,14 @@ void FightButton::on_hold() {
     battle->end_grade_hint();
 }
 
+void FightButton::on_draw(Canvas& canvas) const {
+    if (!picker) draw_button(canvas);
+}
+
+void FightButton::on_draw_end(Canvas& canvas) const {
+    if (picker) draw_button(canvas);
+}
+
 void FightButton::draw_button(Canvas& canvas) const {
     if (picker) {
         canvas.sprite(sprite::fight_btn_extend_bg, position());

@@ -18,6 +18,9 @@ private:
     bool may_hold() const override;
     void on_hold() override;
     void draw_button(Canvas& canvas) const override;
+    /// Open, its tray rises over the bar and the field, and so lies over all that is not drawn in the draw-end pass.
+    void on_draw(Canvas& canvas) const override;
+    void on_draw_end(Canvas& canvas) const override;
 
     FightLane& attached_lane() const { return battle->lane(my_type); }
 

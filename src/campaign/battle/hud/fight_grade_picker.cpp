@@ -23,6 +23,8 @@ FightButtonExtend::FightButtonExtend(const FightButton& button, Battle& battle, 
     : Btn(button.position(), sprite::fight_btn_extend), my_name(unit_of(button.my_type, grade)), my_parent(button),
       battle(battle), cost(fight_emitter_cost(FightParty::player, my_name)) {
     depth = button.depth - 1;
+    use_end = true; // On the tray of its button, which is drawn there.
+    drawn_on = &sprite::fight_btn_extend_bg;
     if (!can_produce()) frame = empty_frame;
 }
 

@@ -11,7 +11,7 @@ namespace garrison {
 namespace {
 
 constexpr SlideStyle slide_style{
-    .length = frames(0.4), .in = EasingCurve::back_in_out, .out = EasingCurve::back_in_out, .veil = 0};
+    .length = frames(0.4), .in = EasingCurve::back_in_out, .out = EasingCurve::back_in_out, .veiled = false};
 constexpr Vec2 title_offset{0, -64};
 constexpr Vec2 button_offset{98, 48};
 constexpr int exit_frame = 1, resume_frame = 2, disabled_frame = 3;
