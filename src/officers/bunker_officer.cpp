@@ -58,6 +58,8 @@ constexpr double side_cost = 1.5;
 /// bobs up and down where two officers just about meet.
 constexpr double label_gap = padding;
 constexpr double label_settle_gap = 2 * padding;
+/// A floor button swells by a twentieth as it pulses, some 3 units, and the label keeps clear of it then too.
+constexpr double button_swell = padding / 2;
 /// How far a label glides in a frame besides the way its officer went.
 constexpr double label_glide = 4;
 /// How long a label that has moved to a new place stays there unless it must make room.
@@ -68,7 +70,20 @@ constexpr int label_turn_frames = frames(0.25);
 constexpr double label_clearance = 1;
 
 double label_height() { return font::bunker_small.size + 2 * padding; }
+/// How far across a busy officer's cog reaches as it turns: being round, no farther than its teeth, which end short
+/// of its picture's edge.
+double work_icon_reach() {
+    return 0.95 * work_icon_scale * std::max(sprite::officer_progress.width, sprite::officer_progress.height);
+}
+
 double label_row() { return label_height() + 2; }
+
+/// The smallest box around both.
+Rect around_both(Rect one, Rect other) {
+    const double left = std::min(one.left, other.left);
+    const double top = std::min(one.top, other.top);
+    return {left, top, std::max(one.right(), other.right()) - left, std::max(one.bottom(), other.bottom()) - top};
+}
 
 /// The name label over an officer's head.
 Rect name_label(const OfficerRecord& officer, Vec2 centre) {
@@ -110,9 +125,8 @@ const Staff::LabelScene& label_scene() {
     for (const BunkerOfficer& officer : all<BunkerOfficer>()) {
         if (near(officer.y)) scene->officers.push_back(&officer);
     }
-    // Buttons swell as they pulse or are pressed.
     for (const FloorButton& button : all<FloorButton>()) {
-        if (button.visible && near(button.y)) scene->buttons.push_back(button.box().grown(label_gap));
+        if (button.visible && near(button.y)) scene->buttons.push_back(button.box().grown(button_swell));
     }
     for (const HudOverlay& overlay : all<HudOverlay>()) {
         if (const auto& actor = dynamic_cast<const Actor&>(overlay); actor.visible)
@@ -216,6 +230,11 @@ Vec2 BunkerOfficer::label_centre(LabelPlace place, double widest) const {
     return {x + place.side * aside, y - height() - padding - place.row * label_row()};
 }
 
+Rect BunkerOfficer::head() const {
+    const Rect figure = box();
+    return {figure.left + figure.width / 4, figure.top, figure.width / 2, figure.height / 2};
+}
+
 Vec2 BunkerOfficer::label_size() const {
     // Its name is looked up in the save store, and the labels are compared many times a frame.
     if (!label_width) label_width = name_label(*this, {}).width;
@@ -225,17 +244,31 @@ Vec2 BunkerOfficer::label_size() const {
 /// What a name label keeps clear of: the other labels in sight, which it never moves over, and what stands in
 /// front of the officers, which it keeps clear of where it can.
 struct BunkerOfficer::LabelSurroundings {
-    std::vector<Rect> labels; ///< With the least room between labels around them.
-    std::vector<Rect> fronts; ///< Buttons and the other officers, which may be drawn over the label.
-    std::vector<Rect> hud;    ///< Which hides a label whole, as it hides the floors, and so matters less.
-    Rect room;                ///< The display, or the part of its floor on it, where a label is wholly seen.
-    double widest = 0;        ///< Of the labels, its own among them.
-    Vec2 head;                ///< Where its label stands over the head.
-    double aside = 0;         ///< How far beside the head it stands at the side.
-    Rect shape;               ///< Its label's box about its centre.
+    std::vector<Rect> labels;  ///< And their work icons, with the least room between labels around them.
+    std::vector<Rect> buttons; ///< Which are drawn over the label.
+    std::vector<Rect> heads;   ///< Of the officers drawn after it, which would cover the label.
+    std::vector<Rect> hud;     ///< Which hides a label whole, as it hides the floors, and so matters less.
+    Rect room;                 ///< The display, or the part of its floor on it, where a label is wholly seen.
+    double widest = 0;         ///< Of the labels, its own among them.
+    Vec2 head;                 ///< Where its label stands over the head.
+    double aside = 0;          ///< How far beside the head it stands at the side.
+    Rect shape;                ///< Its label's box about its centre.
+    std::optional<Rect> cog;   ///< Its work icon's box about the label's centre, while it is busy.
 
     Vec2 centre_of(LabelPlace place) const { return {head.x + place.side * aside, head.y - place.row * label_row()}; }
-    Rect box_at(Vec2 centre) const { return {shape.left + centre.x, shape.top + centre.y, shape.width, shape.height}; }
+    static Rect placed(Rect part, Vec2 centre) {
+        return {part.left + centre.x, part.top + centre.y, part.width, part.height};
+    }
+    /// Adds up what `count` finds for each part of its label on its way from one centre to another.
+    template <typename Count>
+    int over_parts(Vec2 from, Vec2 to, const Count& count) const {
+        const auto swept = [&](Rect part) { return around_both(placed(part, from), placed(part, to)); };
+        return count(swept(shape)) + (cog ? count(swept(*cog)) : 0);
+    }
+    template <typename Count>
+    int over_parts(Vec2 at, const Count& count) const {
+        return over_parts(at, at, count);
+    }
 
     int touches(Rect box) const {
         return static_cast<int>(std::ranges::count_if(labels, [box](Rect label) { return label.overlaps(box); }));
@@ -244,7 +277,7 @@ struct BunkerOfficer::LabelSurroundings {
         const auto over = [box](const std::vector<Rect>& parts) {
             return static_cast<int>(std::ranges::count_if(parts, [box](Rect part) { return part.overlaps(box); }));
         };
-        return 2 * over(fronts) + over(hud);
+        return 2 * over(buttons) + over(heads) + over(hud);
     }
     /// Off the display, which matters less: an officer below it may be scrolled into view with its label.
     bool out_of_room(Rect box) const {
@@ -252,17 +285,16 @@ struct BunkerOfficer::LabelSurroundings {
     }
 };
 
-Vec2 BunkerOfficer::work_icon_place(Vec2 label) const { return label + Vec2{width() / 2 + padding, 4 * padding}; }
+Vec2 BunkerOfficer::work_icon_place(Vec2 label) const {
+    // Wholly below the label's row, so that it keeps clear of the labels over the heads beside it.
+    return label + Vec2{width() / 2 + padding, (label_height() + work_icon_reach()) / 2 + 3 * label_clearance};
+}
 
-Rect BunkerOfficer::label_box(Vec2 centre) const {
-    const Rect label = Rect::centred(centre, label_size().x, label_size().y);
-    if (!is_busy()) return label;
-    // The work icon goes with the label; it turns.
-    const double reach = work_icon_scale * std::hypot(sprite::officer_progress.width, sprite::officer_progress.height);
-    const Rect icon = Rect::centred(work_icon_place(centre), reach, reach);
-    const double left = std::min(label.left, icon.left);
-    const double top = std::min(label.top, icon.top);
-    return {left, top, std::max(label.right(), icon.right()) - left, std::max(label.bottom(), icon.bottom()) - top};
+Rect BunkerOfficer::label_box(Vec2 centre) const { return Rect::centred(centre, label_size().x, label_size().y); }
+
+std::optional<Rect> BunkerOfficer::work_icon_box(Vec2 label) const {
+    if (!is_busy()) return std::nullopt;
+    return Rect::centred(work_icon_place(label), work_icon_reach(), work_icon_reach());
 }
 
 void BunkerOfficer::keep_label_apart() {
@@ -276,34 +308,41 @@ void BunkerOfficer::keep_label_apart() {
     // Two labels meet only where one stands at most this far over or under its officer's head, and the other too.
     const double reach = 2 * ((label_rows + label_rows_below) * label_row() + label_height());
     const Staff::LabelScene& scene = label_scene();
+    // Officers are drawn deepest first, and in the order they came in at one depth.
+    bool drawn_after = false;
     for (const BunkerOfficer* other : scene.officers) {
-        if (other == this || !other->visible || std::abs(other->y - y) > reach) continue;
-        around.fronts.push_back(other->box());
+        if (other == this) {
+            drawn_after = true;
+            continue;
+        }
+        if (!other->visible || std::abs(other->y - y) > reach) continue;
+        if (other->depth < depth || (other->depth == depth && drawn_after)) around.heads.push_back(other->head());
         if (!other->label_at) continue;
         around.labels.push_back(other->label_box(*other->label_at).grown(label_clearance));
+        if (const auto cog = other->work_icon_box(*other->label_at))
+            around.labels.push_back(cog->grown(label_clearance));
         around.widest = std::max(around.widest, other->label_size().x);
     }
     for (const Rect& button : scene.buttons) {
-        if (std::abs(button.centre().y - y) < reach + floor_height) around.fronts.push_back(button);
+        if (std::abs(button.centre().y - y) < reach + floor_height) around.buttons.push_back(button);
     }
     around.hud = scene.hud;
     around.head = label_centre({}, around.widest);
     around.aside = label_centre({.side = 1}, around.widest).x - around.head.x;
     around.shape = label_box({});
+    around.cog = work_icon_box({});
     // Only what lies near its places and its way there counts; the floor is crowded, and this runs every frame.
-    const Vec2 size = label_size();
-    const double reach_aside = around.aside + size.x / 2 + label_settle_gap;
-    const double above = (label_rows - 1) * label_row() + size.y / 2;
-    const double below = label_rows_below * label_row() + size.y / 2;
-    const Vec2 head = around.head;
-    Rect zone{head.x - reach_aside, head.y - above, 2 * reach_aside, above + below};
-    if (label_at) {
-        const Rect now = label_box(*label_at);
-        const double left = std::min(zone.left, now.left);
-        const double top = std::min(zone.top, now.top);
-        zone = {left, top, std::max(zone.right(), now.right()) - left, std::max(zone.bottom(), now.bottom()) - top};
-    }
-    for (std::vector<Rect>* parts : {&around.labels, &around.fronts, &around.hud})
+    const auto parts_between = [&](Vec2 from, Vec2 to) {
+        Rect parts = around_both(around.placed(around.shape, from), around.placed(around.shape, to));
+        if (around.cog)
+            parts = around_both(parts, around_both(around.placed(*around.cog, from), around.placed(*around.cog, to)));
+        return parts;
+    };
+    Rect zone = parts_between(around.centre_of({.row = label_rows - 1, .side = -1}),
+                              around.centre_of({.row = -label_rows_below, .side = 1}))
+                    .grown(label_settle_gap);
+    if (label_at) zone = around_both(zone, parts_between(*label_at, *label_at));
+    for (std::vector<Rect>* parts : {&around.labels, &around.buttons, &around.heads, &around.hud})
         std::erase_if(*parts, [zone](Rect part) { return !part.overlaps(zone); });
 
     choose_label_place(around);
@@ -330,21 +369,22 @@ void BunkerOfficer::choose_label_place(const LabelSurroundings& around) {
     }();
     const std::ptrdiff_t current =
         std::ranges::find_if(places, [this](LabelPlace place) { return place == label_place; }) - places.begin();
-    const std::optional<Rect> from = label_at ? std::optional(around.box_at(*label_at)) : std::nullopt;
+    const auto touches = [&around](Rect box) { return around.touches(box); };
     const auto score = [&](std::ptrdiff_t order) {
         const LabelPlace place = places[static_cast<std::size_t>(order)];
-        const Rect goal = around.box_at(around.centre_of(place));
-        int blocked = around.touches(goal);
-        if (from && order != current) {
+        const Vec2 goal = around.centre_of(place);
+        int blocked = around.over_parts(goal, touches);
+        if (label_at && order != current) {
             // It rises or comes down first, then goes sideways.
-            blocked += around.touches({from->left, std::min(from->top, goal.top), from->width,
-                                       std::abs(from->top - goal.top) + from->height}) +
-                       around.touches({std::min(from->left, goal.left), goal.top,
-                                       std::abs(from->left - goal.left) + goal.width, goal.height});
+            const Vec2 turn{label_at->x, goal.y};
+            blocked += around.over_parts(*label_at, turn, touches) + around.over_parts(turn, goal, touches);
         }
         const double gap = order < current ? label_settle_gap : label_gap;
-        const int near = around.touches({goal.left - gap, goal.top, goal.width + 2 * gap, goal.height});
-        return std::array{blocked, around.in_front(goal), near, static_cast<int>(around.out_of_room(goal)),
+        const int near = around.over_parts(goal, [&](Rect box) {
+            return around.touches({box.left - gap, box.top, box.width + 2 * gap, box.height});
+        });
+        return std::array{blocked, around.over_parts(goal, [&around](Rect box) { return around.in_front(box); }), near,
+                          around.over_parts(goal, [&around](Rect box) { return int{around.out_of_room(box)}; }),
                           static_cast<int>(order)};
     };
     const auto fine = [](const std::array<int, 5>& score) { return score[0] + score[1] + score[2] + score[3] == 0; };
@@ -384,7 +424,9 @@ void BunkerOfficer::glide_label(const LabelSurroundings& around, Vec2 goal) {
             label_turned = 0;
         }
     }
-    const auto free_at = [&](Vec2 centre) { return around.touches(around.box_at(centre)) == 0; };
+    const auto free_at = [&](Vec2 centre) {
+        return around.over_parts(centre, [&around](Rect box) { return around.touches(box); }) == 0;
+    };
     // Where it touches another already, which only a crowd that fills every place brings about, it may move anyway.
     const bool free_now = free_at(*label_at);
     for (double Vec2::*axis : {&Vec2::y, &Vec2::x}) {

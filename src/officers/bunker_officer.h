@@ -69,10 +69,15 @@ private:
         friend bool operator==(LabelPlace, LabelPlace) = default;
     };
     struct LabelSurroundings;
+    /// Where its figure would hide a label drawn before it: its head and shoulders, not the tools held out.
+    Rect head() const;
     Vec2 label_size() const;
-    /// Its name label's box, with its work icon while it is busy.
+    /// Its name label's box.
     Rect label_box(Vec2 centre) const;
+    /// Its work icon turns beside its name, below the label's end and beside the head.
     Vec2 work_icon_place(Vec2 label) const;
+    /// The work icon's box while it is busy.
+    std::optional<Rect> work_icon_box(Vec2 label) const;
     /// Its name label's centre in a place, as it stands now, beside labels as wide as `widest`.
     Vec2 label_centre(LabelPlace place, double widest) const;
     /// Keeps its name label clear of the other labels, and of the buttons where it can: the label takes the best

@@ -377,6 +377,44 @@ TEST_F(Officers, NameLabelsKeepApartWhileOfficersGatherAndWalkPastOneAnother) {
     }
 }
 
+TEST_F(Officers, NameLabelsStandOnTheLowestRowOverTheirOwnHeadsWhereNothingIsInTheWay) {
+    const struct {
+        const char* what;
+        BuildingIdentifier kind;
+        bool busy; ///< With the turning cog beside each name.
+    } cases[] = {{"three at work on a tank floor", tank_floor, true},
+                 {"three at work on a ship floor", ship_floor, true},
+                 {"three at rest on a tank floor", tank_floor, false}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        BunkerLevel& floor = add_floor(test.kind);
+        std::map<std::string, BunkerOfficer*> named;
+        for (int place = 0; place < 3; ++place) {
+            BunkerOfficer& worker = add_worker(floor, place);
+            if (test.busy) worker.is_available = false;
+            named[officer_find_name(worker)] = &worker;
+        }
+        show_level(floor.my_floor_number);
+        int seen = 0;
+        for (int frame = 0; frame < frames(3); ++frame) {
+            run_frames();
+            const std::vector<Drawn>& drawn = player.layout();
+            for (std::size_t i = 1; i < drawn.size(); ++i) {
+                if (!named.contains(drawn[i].name) || drawn[i - 1].kind != Drawn::Kind::shape) continue;
+                const BunkerOfficer& officer = *named[drawn[i].name];
+                const Vec2 head = on_display({officer.x, officer.y - officer.height()});
+                const Rect plate = drawn[i - 1].box;
+                ++seen;
+                // Its own officer's, at a glance: centred over the head, just above the hat.
+                ASSERT_NEAR(plate.centre().x, head.x, 2) << drawn[i].name << " after " << frame << " frames";
+                ASSERT_NEAR(plate.bottom(), head.y, plate.height / 2)
+                    << drawn[i].name << " after " << frame << " frames";
+            }
+        }
+        EXPECT_EQ(seen, 3 * frames(3));
+    }
+}
+
 TEST_F(Officers, NameLabelsMakeWayForTheHudButtonsOverAScrolledFloor) {
     BunkerLevel& floor = add_floor(living_floor_3);
     std::map<std::string, const BunkerOfficer*> named;
