@@ -230,9 +230,9 @@ Vec2 BunkerOfficer::label_centre(LabelPlace place, double widest) const {
     return {x + place.side * aside, y - height() - padding - place.row * label_row()};
 }
 
-Rect BunkerOfficer::head() const {
+Rect BunkerOfficer::core() const {
     const Rect figure = box();
-    return {figure.left + figure.width / 4, figure.top, figure.width / 2, figure.height / 2};
+    return {figure.left + figure.width / 4, figure.top, figure.width / 2, figure.height};
 }
 
 Vec2 BunkerOfficer::label_size() const {
@@ -246,7 +246,7 @@ Vec2 BunkerOfficer::label_size() const {
 struct BunkerOfficer::LabelSurroundings {
     std::vector<Rect> labels;  ///< And their work icons, with the least room between labels around them.
     std::vector<Rect> buttons; ///< Which are drawn over the label.
-    std::vector<Rect> heads;   ///< Of the officers drawn after it, which would cover the label.
+    std::vector<Rect> heads;   ///< The officers drawn after it, which would cover the label.
     std::vector<Rect> hud;     ///< Which hides a label whole, as it hides the floors, and so matters less.
     Rect room;                 ///< The display, or the part of its floor on it, where a label is wholly seen.
     double widest = 0;         ///< Of the labels, its own among them.
@@ -285,16 +285,16 @@ struct BunkerOfficer::LabelSurroundings {
     }
 };
 
-Vec2 BunkerOfficer::work_icon_place(Vec2 label) const {
+Vec2 BunkerOfficer::work_icon_place(Vec2 label, int side) const {
     // Wholly below the label's row, so that it keeps clear of the labels over the heads beside it.
-    return label + Vec2{width() / 2 + padding, (label_height() + work_icon_reach()) / 2 + 3 * label_clearance};
+    return label + Vec2{side * (width() / 2 + padding), (label_height() + work_icon_reach()) / 2 + 3 * label_clearance};
 }
 
 Rect BunkerOfficer::label_box(Vec2 centre) const { return Rect::centred(centre, label_size().x, label_size().y); }
 
-std::optional<Rect> BunkerOfficer::work_icon_box(Vec2 label) const {
+std::optional<Rect> BunkerOfficer::work_icon_box(Vec2 label, int side) const {
     if (!is_busy()) return std::nullopt;
-    return Rect::centred(work_icon_place(label), work_icon_reach(), work_icon_reach());
+    return Rect::centred(work_icon_place(label, side), work_icon_reach(), work_icon_reach());
 }
 
 void BunkerOfficer::keep_label_apart() {
@@ -316,10 +316,10 @@ void BunkerOfficer::keep_label_apart() {
             continue;
         }
         if (!other->visible || std::abs(other->y - y) > reach) continue;
-        if (other->depth < depth || (other->depth == depth && drawn_after)) around.heads.push_back(other->head());
+        if (other->depth < depth || (other->depth == depth && drawn_after)) around.heads.push_back(other->core());
         if (!other->label_at) continue;
         around.labels.push_back(other->label_box(*other->label_at).grown(label_clearance));
-        if (const auto cog = other->work_icon_box(*other->label_at))
+        if (const auto cog = other->work_icon_box(*other->label_at, other->work_icon_side))
             around.labels.push_back(cog->grown(label_clearance));
         around.widest = std::max(around.widest, other->label_size().x);
     }
@@ -330,7 +330,7 @@ void BunkerOfficer::keep_label_apart() {
     around.head = label_centre({}, around.widest);
     around.aside = label_centre({.side = 1}, around.widest).x - around.head.x;
     around.shape = label_box({});
-    around.cog = work_icon_box({});
+    around.cog = work_icon_box({}, work_icon_side);
     // Only what lies near its places and its way there counts; the floor is crowded, and this runs every frame.
     const auto parts_between = [&](Vec2 from, Vec2 to) {
         Rect parts = around_both(around.placed(around.shape, from), around.placed(around.shape, to));
@@ -347,6 +347,12 @@ void BunkerOfficer::keep_label_apart() {
 
     choose_label_place(around);
     const Vec2 goal = around.centre_of(label_place);
+    // Its cog turns on the head's other side where a floor button stands over it and leaves that side free.
+    const auto meets_button = [&](int side) {
+        const Rect cog = work_icon_box(goal, side).value_or(Rect{});
+        return std::ranges::any_of(around.buttons, [cog](Rect button) { return button.overlaps(cog); });
+    };
+    if (is_busy() && meets_button(work_icon_side) && !meets_button(-work_icon_side)) work_icon_side *= -1;
     if (!label_at) {
         label_at = goal;
         label_anchor = around.head;
@@ -457,7 +463,7 @@ void BunkerOfficer::on_draw(Canvas& canvas) const {
     const Vec2 label = label_at.value_or(label_centre({}, 0));
     officer_draw_name(canvas, *this, label);
     if (is_busy())
-        canvas.sprite(sprite::officer_progress, work_icon_place(label),
+        canvas.sprite(sprite::officer_progress, work_icon_place(label, work_icon_side),
                       {.scale = work_icon_scale, .angle = icon_rotation});
 }
 

@@ -69,15 +69,15 @@ private:
         friend bool operator==(LabelPlace, LabelPlace) = default;
     };
     struct LabelSurroundings;
-    /// Where its figure would hide a label drawn before it: its head and shoulders, not the tools held out.
-    Rect head() const;
+    /// Where its figure would hide a label drawn before it: its head and body, not the tools held out.
+    Rect core() const;
     Vec2 label_size() const;
     /// Its name label's box.
     Rect label_box(Vec2 centre) const;
-    /// Its work icon turns beside its name, below the label's end and beside the head.
-    Vec2 work_icon_place(Vec2 label) const;
+    /// Its work icon turns beside its name, below the label's end and beside the head on a side, -1 or 1.
+    Vec2 work_icon_place(Vec2 label, int side) const;
     /// The work icon's box while it is busy.
-    std::optional<Rect> work_icon_box(Vec2 label) const;
+    std::optional<Rect> work_icon_box(Vec2 label, int side) const;
     /// Its name label's centre in a place, as it stands now, beside labels as wide as `widest`.
     Vec2 label_centre(LabelPlace place, double widest) const;
     /// Keeps its name label clear of the other labels, and of the buttons where it can: the label takes the best
@@ -93,6 +93,7 @@ private:
     int label_hold = 0;    ///< Frames before its label may move to a better place.
     int label_heading = 0; ///< -1 while its label last rose over the head, 1 while it came down.
     int label_turned = 0;  ///< Frames since it last turned.
+    int work_icon_side = 1;
     /// Where its name label is drawn: once in sight, the label moves only as far as it touches no other.
     std::optional<Vec2> label_at;
     Vec2 label_anchor;                         ///< Where its head was when the label last moved.
