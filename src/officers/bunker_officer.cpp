@@ -246,7 +246,7 @@ Vec2 BunkerOfficer::label_size() const {
 struct BunkerOfficer::LabelSurroundings {
     std::vector<Rect> labels;  ///< And their work icons, with the least room between labels around them.
     std::vector<Rect> buttons; ///< Which are drawn over the label.
-    std::vector<Rect> heads;   ///< The officers drawn after it, which would cover the label.
+    std::vector<Rect> heads;   ///< The officers drawn after it, which would cover the label as a button does.
     std::vector<Rect> hud;     ///< Which hides a label whole, as it hides the floors, and so matters less.
     Rect room;                 ///< The display, or the part of its floor on it, where a label is wholly seen.
     double widest = 0;         ///< Of the labels, its own among them.
@@ -277,7 +277,7 @@ struct BunkerOfficer::LabelSurroundings {
         const auto over = [box](const std::vector<Rect>& parts) {
             return static_cast<int>(std::ranges::count_if(parts, [box](Rect part) { return part.overlaps(box); }));
         };
-        return 2 * over(buttons) + over(heads) + over(hud);
+        return 2 * (over(buttons) + over(heads)) + over(hud);
     }
     /// Off the display, which matters less: an officer below it may be scrolled into view with its label.
     bool out_of_room(Rect box) const {
