@@ -44,22 +44,46 @@ constexpr int squeezed_frame = frames(0.25);
 double stroll_left() { return floor_x() + wall_clearance; }
 
 constexpr double name_scale = 0.9;
-/// A label that would touch another's rises by a row; the highest one still lies on the floor's back wall.
+constexpr double work_icon_scale = 0.8;
+/// A label rises a row, or stands beside the head, where it would touch another label or a button; the highest
+/// row still lies on the floor's back wall.
 constexpr int label_rows = 4;
-/// Where the floor's buttons leave no free row, as at a floor's right end, a label stands beside its head instead:
-/// first to the left, then to the right, row by row.
-constexpr int label_places = 3 * label_rows;
-int row_of_place(int place) { return place < label_rows ? place : (place - label_rows) / 2; }
-int side_of_place(int place) { return place < label_rows ? 0 : (place - label_rows) % 2 == 0 ? -1 : 1; }
-/// Labels keep this much room between them, or a little more before one comes down again, so that none
+/// Where the HUD hides every row over the head, as on a floor scrolled up under it, a label stands over its officer
+/// rather than behind the HUD.
+constexpr int label_rows_below = 3;
+/// A place beside the head counts as half a row higher, so that a crowd's labels spread sideways before they stack
+/// up, and leave the upper rows to the labels of those who walk past.
+constexpr double side_cost = 1.5;
+/// Labels keep this much room between them, or a little more before one moves to a better place, so that none
 /// bobs up and down where two officers just about meet.
 constexpr double label_gap = padding;
 constexpr double label_settle_gap = 2 * padding;
-constexpr double label_rise_share = 0.35;
-constexpr double label_snap = 0.5;
+/// A floor button swells by a twentieth as it pulses, some 3 units, and the label keeps clear of it then too.
+constexpr double button_swell = padding / 2;
+/// How far a label glides in a frame besides the way its officer went.
+constexpr double label_glide = 4;
+/// How long a label that has moved to a new place stays there unless it must make room.
+constexpr int label_hold_frames = frames(0.5);
+/// How long a label that rises or comes down goes on that way at least.
+constexpr int label_turn_frames = frames(0.25);
+/// The least room between two labels as they glide.
+constexpr double label_clearance = 1;
 
 double label_height() { return font::bunker_small.size + 2 * padding; }
+/// How far across a busy officer's cog reaches as it turns: being round, no farther than its teeth, which end short
+/// of its picture's edge.
+double work_icon_reach() {
+    return 0.95 * work_icon_scale * std::max(sprite::officer_progress.width, sprite::officer_progress.height);
+}
+
 double label_row() { return label_height() + 2; }
+
+/// The smallest box around both.
+Rect around_both(Rect one, Rect other) {
+    const double left = std::min(one.left, other.left);
+    const double top = std::min(one.top, other.top);
+    return {left, top, std::max(one.right(), other.right()) - left, std::max(one.bottom(), other.bottom()) - top};
+}
 
 /// The name label over an officer's head.
 Rect name_label(const OfficerRecord& officer, Vec2 centre) {
@@ -87,6 +111,28 @@ State officer_animation_state_get_next(const OfficerRecord& officer) {
     case State::dismissed: break;
     }
     return State::dismissed;
+}
+
+/// What lies near the display for the officers' name labels.
+const Staff::LabelScene& label_scene() {
+    std::optional<Staff::LabelScene>& scene = staff().label_scene;
+    if (scene && scene->frame == world().frame_number()) return *scene;
+    scene = Staff::LabelScene{.frame = world().frame_number()};
+    // Generously, as the display may scroll later in the frame.
+    const auto near = [](double y) {
+        return std::abs(y - (view_top() + screen_height / 2)) < screen_height + 2 * floor_height;
+    };
+    for (const BunkerOfficer& officer : all<BunkerOfficer>()) {
+        if (near(officer.y)) scene->officers.push_back(&officer);
+    }
+    for (const FloorButton& button : all<FloorButton>()) {
+        if (button.visible && near(button.y)) scene->buttons.push_back(button.box().grown(button_swell));
+    }
+    for (const HudOverlay& overlay : all<HudOverlay>()) {
+        if (const auto& actor = dynamic_cast<const Actor&>(overlay); actor.visible)
+            scene->hud.push_back(actor.box().grown(label_gap));
+    }
+    return *scene;
 }
 
 void show_dismiss_info() { show_info_once("showed_dismiss_officers", "info_dismiss_officers"); }
@@ -177,9 +223,16 @@ void BunkerOfficer::on_end_step() {
     keep_label_apart();
 }
 
-Vec2 BunkerOfficer::label_centre(double lift, int side) const {
-    // Our figures' boxes end at the tops of their heads; a label centred there would hide the hat.
-    return {x + side * (label_size().x + label_gap), y - height() - padding - lift};
+Vec2 BunkerOfficer::label_centre(LabelPlace place, double widest) const {
+    // Our figures' boxes end at the tops of their heads; a label centred there would hide the hat. One beside the
+    // head keeps clear of the widest label over a head beside it.
+    const double aside = (label_size().x + widest) / 2 + label_settle_gap + label_clearance;
+    return {x + place.side * aside, y - height() - padding - place.row * label_row()};
+}
+
+Rect BunkerOfficer::core() const {
+    const Rect figure = box();
+    return {figure.left + figure.width / 4, figure.top, figure.width / 2, figure.height};
 }
 
 Vec2 BunkerOfficer::label_size() const {
@@ -188,70 +241,230 @@ Vec2 BunkerOfficer::label_size() const {
     return {*label_width, label_height()};
 }
 
-Rect BunkerOfficer::label_at(double lift, int side) const {
-    return Rect::centred(label_centre(lift, side), label_size().x, label_size().y);
+/// What a name label keeps clear of: the other labels in sight, which it never moves over, and what stands in
+/// front of the officers, which it keeps clear of where it can.
+struct BunkerOfficer::LabelSurroundings {
+    std::vector<Rect> labels;  ///< And their work icons, with the least room between labels around them.
+    std::vector<Rect> buttons; ///< Which are drawn over the label.
+    std::vector<Rect> heads;   ///< The officers drawn after it, which would cover the label as a button does.
+    std::vector<Rect> hud;     ///< Which hides a label whole, as it hides the floors, and so matters less.
+    Rect room;                 ///< The display, or the part of its floor on it, where a label is wholly seen.
+    double widest = 0;         ///< Of the labels, its own among them.
+    Vec2 head;                 ///< Where its label stands over the head.
+    double aside = 0;          ///< How far beside the head it stands at the side.
+    Rect shape;                ///< Its label's box about its centre.
+    std::optional<Rect> cog;   ///< Its work icon's box about the label's centre, while it is busy.
+
+    Vec2 centre_of(LabelPlace place) const { return {head.x + place.side * aside, head.y - place.row * label_row()}; }
+    static Rect placed(Rect part, Vec2 centre) {
+        return {part.left + centre.x, part.top + centre.y, part.width, part.height};
+    }
+    /// Adds up what `count` finds for each part of its label on its way from one centre to another.
+    template <typename Count>
+    int over_parts(Vec2 from, Vec2 to, const Count& count) const {
+        const auto swept = [&](Rect part) { return around_both(placed(part, from), placed(part, to)); };
+        return count(swept(shape)) + (cog ? count(swept(*cog)) : 0);
+    }
+    template <typename Count>
+    int over_parts(Vec2 at, const Count& count) const {
+        return over_parts(at, at, count);
+    }
+
+    int touches(Rect box) const {
+        return static_cast<int>(std::ranges::count_if(labels, [box](Rect label) { return label.overlaps(box); }));
+    }
+    int in_front(Rect box) const {
+        const auto over = [box](const std::vector<Rect>& parts) {
+            return static_cast<int>(std::ranges::count_if(parts, [box](Rect part) { return part.overlaps(box); }));
+        };
+        return 2 * (over(buttons) + over(heads)) + over(hud);
+    }
+    /// Off the display, which matters less: an officer below it may be scrolled into view with its label.
+    bool out_of_room(Rect box) const {
+        return box.left < room.left || box.right() > room.right() || box.top < room.top || box.bottom() > room.bottom();
+    }
+};
+
+Vec2 BunkerOfficer::work_icon_place(Vec2 label, int side) const {
+    // Wholly below the label's row, so that it keeps clear of the labels over the heads beside it.
+    return label + Vec2{side * (width() / 2 + padding), (label_height() + work_icon_reach()) / 2 + 3 * label_clearance};
+}
+
+Rect BunkerOfficer::label_box(Vec2 centre) const { return Rect::centred(centre, label_size().x, label_size().y); }
+
+std::optional<Rect> BunkerOfficer::work_icon_box(Vec2 label, int side) const {
+    if (!is_busy()) return std::nullopt;
+    return Rect::centred(work_icon_place(label, side), work_icon_reach(), work_icon_reach());
 }
 
 void BunkerOfficer::keep_label_apart() {
     if (!visible) {
         // Out of sight: it takes its place anew, without a glide, when it comes into view.
-        label_place = 0;
-        label_lift = 0;
+        label_at.reset();
         return;
     }
-    // Each officer takes the lowest row where its label touches none of the others as they stand now; those whose
-    // turn came earlier in the frame have moved aside already, so two that meet never both rise.
-    const double reach = label_rows * label_row() + label_height();
-    const auto crowding = [this, reach](Rect mine, bool as_drawn) {
-        int touched = 0;
-        for (const BunkerOfficer& other : all<BunkerOfficer>()) {
-            if (&other == this || !other.visible || std::abs(other.y - y) > reach) continue;
-            const double lift = as_drawn ? other.label_lift : row_of_place(other.label_place) * label_row();
-            if (mine.overlaps(other.label_at(lift, side_of_place(other.label_place)))) ++touched;
+    LabelSurroundings around{.room = {0, view_top(), screen_width(), screen_height}, .widest = label_size().x};
+    if (my_floor()) around.room = {floor_x(), around.room.top, floor_width, around.room.height};
+    // Two labels meet only where one stands at most this far over or under its officer's head, and the other too.
+    const double reach = 2 * ((label_rows + label_rows_below) * label_row() + label_height());
+    const Staff::LabelScene& scene = label_scene();
+    // Officers are drawn deepest first, and in the order they came in at one depth.
+    bool drawn_after = false;
+    for (const BunkerOfficer* other : scene.officers) {
+        if (other == this) {
+            drawn_after = true;
+            continue;
         }
-        // The floor's buttons stand in front of the officers.
-        for (const FloorButton& button : all<FloorButton>()) {
-            if (button.visible && std::abs(button.y - y) < reach + floor_height && mine.overlaps(button.box())) {
-                ++touched;
-            }
-        }
-        return touched;
+        if (!other->visible || std::abs(other->y - y) > reach) continue;
+        if (other->depth < depth || (other->depth == depth && drawn_after)) around.heads.push_back(other->core());
+        if (!other->label_at) continue;
+        around.labels.push_back(other->label_box(*other->label_at).grown(label_clearance));
+        if (const auto cog = other->work_icon_box(*other->label_at, other->work_icon_side))
+            around.labels.push_back(cog->grown(label_clearance));
+        around.widest = std::max(around.widest, other->label_size().x);
+    }
+    for (const Rect& button : scene.buttons) {
+        if (std::abs(button.centre().y - y) < reach + floor_height) around.buttons.push_back(button);
+    }
+    around.hud = scene.hud;
+    around.head = label_centre({}, around.widest);
+    around.aside = label_centre({.side = 1}, around.widest).x - around.head.x;
+    around.shape = label_box({});
+    around.cog = work_icon_box({}, work_icon_side);
+    // Only what lies near its places and its way there counts; the floor is crowded, and this runs every frame.
+    const auto parts_between = [&](Vec2 from, Vec2 to) {
+        Rect parts = around_both(around.placed(around.shape, from), around.placed(around.shape, to));
+        if (around.cog)
+            parts = around_both(parts, around_both(around.placed(*around.cog, from), around.placed(*around.cog, to)));
+        return parts;
     };
-    // Where every place is crowded, the least crowded will do.
-    int best = 0;
-    int fewest = std::numeric_limits<int>::max();
-    for (int place = 0; place < label_places && fewest > 0; ++place) {
-        const double gap = place < label_place ? label_settle_gap : label_gap;
-        const Rect label = label_at(row_of_place(place) * label_row(), side_of_place(place));
-        const int touched = crowding({label.left - gap, label.top, label.width + 2 * gap, label.height}, false);
-        if (touched < fewest) {
-            best = place;
-            fewest = touched;
+    Rect zone = parts_between(around.centre_of({.row = label_rows - 1, .side = -1}),
+                              around.centre_of({.row = -label_rows_below, .side = 1}))
+                    .grown(label_settle_gap);
+    if (label_at) zone = around_both(zone, parts_between(*label_at, *label_at));
+    for (std::vector<Rect>* parts : {&around.labels, &around.buttons, &around.heads, &around.hud})
+        std::erase_if(*parts, [zone](Rect part) { return !part.overlaps(zone); });
+
+    choose_label_place(around);
+    const Vec2 goal = around.centre_of(label_place);
+    // Its cog turns on the head's other side where a floor button stands over it and leaves that side free.
+    const auto meets_button = [&](int side) {
+        const Rect cog = work_icon_box(goal, side).value_or(Rect{});
+        return std::ranges::any_of(around.buttons, [cog](Rect button) { return button.overlaps(cog); });
+    };
+    if (is_busy() && meets_button(work_icon_side) && !meets_button(-work_icon_side)) work_icon_side *= -1;
+    if (!label_at) {
+        label_at = goal;
+        label_anchor = around.head;
+        return;
+    }
+    glide_label(around, goal);
+}
+
+void BunkerOfficer::choose_label_place(const LabelSurroundings& around) {
+    // The places in the order it prefers them.
+    static const std::vector<LabelPlace> places = [] {
+        std::vector<LabelPlace> all_places;
+        for (int row = -label_rows_below; row < label_rows; ++row) {
+            for (const int side : {0, -1, 1}) all_places.push_back({row, side});
+        }
+        std::ranges::stable_sort(all_places, {}, [](LabelPlace place) {
+            return (place.row < 0 ? label_rows - place.row : place.row) + side_cost * std::abs(place.side);
+        });
+        return all_places;
+    }();
+    const std::ptrdiff_t current =
+        std::ranges::find_if(places, [this](LabelPlace place) { return place == label_place; }) - places.begin();
+    const auto touches = [&around](Rect box) { return around.touches(box); };
+    const auto score = [&](std::ptrdiff_t order) {
+        const LabelPlace place = places[static_cast<std::size_t>(order)];
+        const Vec2 goal = around.centre_of(place);
+        int blocked = around.over_parts(goal, touches);
+        if (label_at && order != current) {
+            // It rises or comes down first, then goes sideways.
+            const Vec2 turn{label_at->x, goal.y};
+            blocked += around.over_parts(*label_at, turn, touches) + around.over_parts(turn, goal, touches);
+        }
+        const double gap = order < current ? label_settle_gap : label_gap;
+        const int near = around.over_parts(goal, [&](Rect box) {
+            return around.touches({box.left - gap, box.top, box.width + 2 * gap, box.height});
+        });
+        return std::array{blocked, around.over_parts(goal, [&around](Rect box) { return around.in_front(box); }), near,
+                          around.over_parts(goal, [&around](Rect box) { return int{around.out_of_room(box)}; }),
+                          static_cast<int>(order)};
+    };
+    const auto fine = [](const std::array<int, 5>& score) { return score[0] + score[1] + score[2] + score[3] == 0; };
+    // Another label in the way comes first, as a label never moves over another; then a button or an officer in
+    // front of it; then a label too near; then the edge of the display.
+    auto best = score(current);
+    // A label that has just moved stays where it is for a while unless something comes in its way, so that none
+    // flits to and fro.
+    if (label_hold > 0) --label_hold;
+    if (label_hold == 0 || !fine(best)) {
+        for (std::ptrdiff_t order = 0; order < std::ssize(places); ++order) {
+            const auto candidate = score(order);
+            best = std::min(best, candidate);
+            if (fine(candidate)) break;
         }
     }
-    label_place = best;
-    // It glides to its row, unless its way there crosses another label, as where officers come into sight together
-    // or a label passes a row that is taken: then it jumps.
-    const double goal = row_of_place(label_place) * label_row();
-    if (label_lift == goal) return;
-    const Rect from = label_at(label_lift, side_of_place(label_place));
-    const Rect to = label_at(goal, side_of_place(label_place));
-    const Rect way{from.left, std::min(from.top, to.top), from.width, std::abs(from.top - to.top) + from.height};
-    if (crowding(way, true) == 0) {
-        approach(label_lift, goal, label_rise_share, label_snap);
-    } else {
-        label_lift = goal;
+    const LabelPlace chosen = places[static_cast<std::size_t>(best[4])];
+    if (chosen != label_place) label_hold = label_hold_frames;
+    label_place = chosen;
+}
+
+void BunkerOfficer::glide_label(const LabelSurroundings& around, Vec2 goal) {
+    // It keeps up with its officer and glides on to its place, along each axis as far as it touches no label.
+    const Vec2 anchor = around.head;
+    const double way = label_glide + distance(anchor, label_anchor);
+    const double carried = anchor.y - label_anchor.y;
+    label_anchor = anchor;
+    // A label that rises or comes down over its officer's head goes on that way, or rests, for a while before it
+    // turns, so that none bobs where two officers just about meet.
+    if (label_turned < label_turn_frames) ++label_turned;
+    const double rise = std::clamp(goal.y - label_at->y, -way, way) - carried;
+    if (const int heading = (rise > 0) - (rise < 0); heading != 0 && heading != label_heading) {
+        if (label_turned < label_turn_frames && label_heading != 0) {
+            goal.y = label_at->y + carried;
+        } else {
+            label_heading = heading;
+            label_turned = 0;
+        }
+    }
+    const auto free_at = [&](Vec2 centre) {
+        return around.over_parts(centre, [&around](Rect box) { return around.touches(box); }) == 0;
+    };
+    // Where it touches another already, which only a crowd that fills every place brings about, it may move anyway.
+    const bool free_now = free_at(*label_at);
+    for (double Vec2::*axis : {&Vec2::y, &Vec2::x}) {
+        const double wanted = std::clamp(goal.*axis - (*label_at).*axis, -way, way);
+        if (wanted == 0) continue;
+        const auto moved = [&](double share) {
+            Vec2 centre = *label_at;
+            centre.*axis += wanted * share;
+            return centre;
+        };
+        if (!free_now || free_at(moved(1))) {
+            *label_at = moved(1);
+            continue;
+        }
+        double free = 0;
+        double blocked = 1;
+        for (int halving = 0; halving < 8; ++halving) {
+            const double share = (free + blocked) / 2;
+            (free_at(moved(share)) ? free : blocked) = share;
+        }
+        *label_at = moved(free);
     }
 }
 
 void BunkerOfficer::on_draw(Canvas& canvas) const {
     canvas.skeleton(skeleton, position(), {.scale = {left_to_right ? -1.0 : 1.0, 1}});
     if (const BunkerLevel* floor = floor_at_door()) floor->draw_door(canvas);
-    const Vec2 label = label_centre(label_lift, side_of_place(label_place));
+    const Vec2 label = label_at.value_or(label_centre({}, 0));
     officer_draw_name(canvas, *this, label);
     if (is_busy())
-        canvas.sprite(sprite::officer_progress, label + Vec2{width() / 2 + padding, 4 * padding},
-                      {.scale = 0.8, .angle = icon_rotation});
+        canvas.sprite(sprite::officer_progress, work_icon_place(label, work_icon_side),
+                      {.scale = work_icon_scale, .angle = icon_rotation});
 }
 
 void BunkerOfficer::officer_animation_state_init(State state) {

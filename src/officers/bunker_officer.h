@@ -61,19 +61,42 @@ private:
     bool walk();
     const BunkerLevel* floor_at_door() const;
 
-    /// Where its name label is when raised by `lift` over its usual place above the head.
-    /// `side` is -1 or 1 for a label beside the head, to the left or the right, 0 for one over it.
-    Vec2 label_centre(double lift, int side) const;
+    /// A place for its name label: `row` rows over its head (below 0 over its body, where nothing else is free), and
+    /// `side` -1 or 1 beside the head, 0 over it.
+    struct LabelPlace {
+        int row = 0;
+        int side = 0;
+        friend bool operator==(LabelPlace, LabelPlace) = default;
+    };
+    struct LabelSurroundings;
+    /// Where its figure would hide a label drawn before it: its head and body, not the tools held out.
+    Rect core() const;
     Vec2 label_size() const;
-    Rect label_at(double lift, int side) const;
-    /// Raises its label over those of others whose labels it would touch, and lowers it once there is room.
+    /// Its name label's box.
+    Rect label_box(Vec2 centre) const;
+    /// Its work icon turns beside its name, below the label's end and beside the head on a side, -1 or 1.
+    Vec2 work_icon_place(Vec2 label, int side) const;
+    /// The work icon's box while it is busy.
+    std::optional<Rect> work_icon_box(Vec2 label, int side) const;
+    /// Its name label's centre in a place, as it stands now, beside labels as wide as `widest`.
+    Vec2 label_centre(LabelPlace place, double widest) const;
+    /// Keeps its name label clear of the other labels, and of the buttons where it can: the label takes the best
+    /// place near its head and glides there, never over another label.
     void keep_label_apart();
+    void choose_label_place(const LabelSurroundings& around);
+    void glide_label(const LabelSurroundings& around, Vec2 goal);
 
     double move_to_x = 0;
     bool left_to_right = false;
-    int wait = 0;          ///< Frames left to idle.
-    int label_place = 0;   ///< Where its name label stands: a row over the head from 0, or beside it further on.
-    double label_lift = 0; ///< How far the label is drawn above its usual place, on its way to that row.
+    int wait = 0; ///< Frames left to idle.
+    LabelPlace label_place;
+    int label_hold = 0;    ///< Frames before its label may move to a better place.
+    int label_heading = 0; ///< -1 while its label last rose over the head, 1 while it came down.
+    int label_turned = 0;  ///< Frames since it last turned.
+    int work_icon_side = 1;
+    /// Where its name label is drawn: once in sight, the label moves only as far as it touches no other.
+    std::optional<Vec2> label_at;
+    Vec2 label_anchor;                         ///< Where its head was when the label last moved.
     mutable std::optional<double> label_width; ///< Its name label's, once measured.
 };
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "engine/geometry.h"
 #include "engine/ref.h"
 #include "officers/officer_kind.h"
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace garrison {
 
@@ -16,6 +20,15 @@ struct Staff {
     std::map<std::string, Ref<BunkerOfficer>, std::less<>> all_officers;
     Ref<BunkerOfficer> officer_active; ///< Selected for the lift: waiting for it, riding it or just leaving it.
     Ref<BunkerOfficer> officer_new;    ///< The new arrival, until it stands in the lobby.
+    /// What the officers' name labels keep clear of near the display, gathered once a frame: the officers, the
+    /// floors' buttons and the HUD.
+    struct LabelScene {
+        std::uint64_t frame = 0;
+        std::vector<const BunkerOfficer*> officers;
+        std::vector<Rect> buttons;
+        std::vector<Rect> hud;
+    };
+    std::optional<LabelScene> label_scene;
 };
 
 Staff& staff();

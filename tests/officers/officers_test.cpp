@@ -1,6 +1,10 @@
+#include "bunker/floor_window.h"
+#include "bunker/hud/bunker_ui_qa.h"
+#include "bunker/hud/navigation.h"
 #include "bunker/scene/bunker_command.h"
 #include "floors/buttons/btn_level_rent.h"
 #include "floors/economy.h"
+#include "foundation/layout.h"
 #include "foundation/modals/popup.h"
 #include "foundation/saves/statistics.h"
 #include "foundation/text/lang.h"
@@ -16,6 +20,8 @@ namespace garrison {
 namespace {
 
 using enum BuildingIdentifier;
+
+constexpr double max_label_jump = 12;
 
 class Officers : public FloorTest {
 protected:
@@ -287,58 +293,182 @@ TEST_F(Officers, NameLabelsKeepApartWhileOfficersGatherAndWalkPastOneAnother) {
         const char* what;
         BuildingIdentifier kind;
         OfficerArea area;
-        int officers;
-        bool gathered; ///< All stand on one spot at first, as at a work slot.
-    } cases[] = {{"gathered at a slot", tank_floor, OfficerArea::tank, 3, true},
-                 {"a full floor that strolls", living_floor_3, OfficerArea::tank, 6, false}};
+        int gathered;  ///< These stand on one spot at first, as at a work slot.
+        int strollers; ///< These start at the floor's ends and stroll past the others.
+    } cases[] = {{"three gathered at a slot", tank_floor, OfficerArea::tank, 3, 0},
+                 {"a full floor that strolls", living_floor_3, OfficerArea::tank, 0, 6},
+                 {"six gathered at a slot, two strolling past", research_floor_1, OfficerArea::research_1, 6, 2}};
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);
         BunkerLevel& floor = add_floor(test.kind);
-        std::map<std::string, int> named;
-        std::vector<BunkerOfficer*> officers;
-        for (int officer = 0; officer < test.officers; ++officer) {
-            officers.push_back(&add_officer(test.area, floor));
-            ++named[officer_find_name(*officers.back())];
+        std::map<std::string, const BunkerOfficer*> named;
+        for (int officer = 0; officer < test.gathered + test.strollers; ++officer) {
+            BunkerOfficer& added = add_officer(test.area, floor);
+            named[officer_find_name(added)] = &added;
+            if (officer < test.gathered) {
+                added.x = named.begin()->second->x;
+            } else if (test.gathered > 0) {
+                added.x = officer % 2 == 0 ? floor.box().left + 150 : floor.box().right() - 150;
+            }
         }
-        if (test.gathered) {
-            for (BunkerOfficer* officer : officers) officer->x = officers.front()->x;
-        }
+        ASSERT_EQ(named.size(), test.gathered + test.strollers) << "names must tell the officers apart";
         show_level(floor.my_floor_number);
 
-        std::map<std::string, double> last_top;
+        // Each label is its plate: the shape drawn just before its name. It moves with its officer, which the
+        // measure of its jumps leaves out.
+        std::map<std::string, Vec2> last_offset;
         std::map<std::string, int> last_turn, heading;
+        double largest_overlap = 0;
+        std::string worst;
+        Vec2 largest_jump;
+        double farthest = 0;
         int pairs = 0;
-        for (int frame = 0; frame < frames(15); ++frame) {
+        for (int frame = 0; frame < frames(30); ++frame) {
             run_frames();
-            std::vector<Drawn> labels;
-            for (const Drawn& drawn : player.layout()) {
-                if (named.contains(drawn.name) && named[drawn.name] == 1) labels.push_back(drawn);
+            const std::vector<Drawn>& drawn = player.layout();
+            std::vector<std::pair<std::string, Rect>> labels;
+            for (std::size_t i = 1; i < drawn.size(); ++i) {
+                if (named.contains(drawn[i].name) && drawn[i - 1].kind == Drawn::Kind::shape)
+                    labels.emplace_back(drawn[i].name, drawn[i - 1].box);
             }
             for (std::size_t one = 0; one < labels.size(); ++one) {
                 for (std::size_t other = one + 1; other < labels.size(); ++other) {
                     ++pairs;
-                    ASSERT_FALSE(labels[one].box.overlaps(labels[other].box))
-                        << labels[one].name << " and " << labels[other].name << " after " << frame << " frames";
-                }
-            }
-            // A label that rises or comes down goes on the same way for a while.
-            for (const Drawn& label : labels) {
-                const auto before = last_top.find(label.name);
-                if (before != last_top.end() && label.box.top != before->second) {
-                    const int way = label.box.top < before->second ? -1 : 1;
-                    if (heading[label.name] != way) {
-                        if (heading[label.name] != 0) {
-                            EXPECT_GE(frame - last_turn[label.name], frames(0.2)) << label.name << " bobs";
-                        }
-                        heading[label.name] = way;
-                        last_turn[label.name] = frame;
+                    const Rect& a = labels[one].second;
+                    const Rect& b = labels[other].second;
+                    const double width = std::min(a.right(), b.right()) - std::max(a.left, b.left);
+                    const double height = std::min(a.bottom(), b.bottom()) - std::max(a.top, b.top);
+                    if (width > 0 && height > 0 && width * height > largest_overlap) {
+                        largest_overlap = width * height;
+                        worst = string_append(labels[one].first, " and ", labels[other].first, " by ", width, " x ",
+                                              height, " after ", frame, " frames");
                     }
                 }
-                last_top[label.name] = label.box.top;
+            }
+            for (const auto& [name, plate] : labels) {
+                const Vec2 offset = plate.centre() - on_display(named[name]->position());
+                if (const auto before = last_offset.find(name); before != last_offset.end()) {
+                    const Vec2 jump = offset - before->second;
+                    largest_jump = {std::max(largest_jump.x, std::abs(jump.x)),
+                                    std::max(largest_jump.y, std::abs(jump.y))};
+                    // A label that rises or comes down goes on the same way for a while.
+                    if (jump.y != 0) {
+                        const int way = jump.y < 0 ? -1 : 1;
+                        if (heading[name] != way) {
+                            if (heading[name] != 0) {
+                                EXPECT_GE(frame - last_turn[name], frames(0.2)) << name << " bobs";
+                            }
+                            heading[name] = way;
+                            last_turn[name] = frame;
+                        }
+                    }
+                }
+                last_offset[name] = offset;
+                farthest = std::max(farthest, std::abs(offset.x));
             }
         }
         EXPECT_GT(pairs, 0);
+        // A label glides to another row or side: a row is some 40 units above the last, a side a label's width.
+        EXPECT_EQ(largest_overlap, 0) << worst;
+        EXPECT_LE(largest_jump.x, max_label_jump);
+        EXPECT_LE(largest_jump.y, max_label_jump);
+        // Beside the head at most, never left behind.
+        EXPECT_LE(farthest, 150);
     }
+}
+
+TEST_F(Officers, NameLabelsStandOnTheLowestRowOverTheirOwnHeadsWhereNothingIsInTheWay) {
+    const struct {
+        const char* what;
+        BuildingIdentifier kind;
+        bool busy; ///< With the turning cog beside each name.
+    } cases[] = {{"three at work on a tank floor", tank_floor, true},
+                 {"three at work on a ship floor", ship_floor, true},
+                 {"three at rest on a tank floor", tank_floor, false}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        BunkerLevel& floor = add_floor(test.kind);
+        std::map<std::string, BunkerOfficer*> named;
+        for (int place = 0; place < 3; ++place) {
+            BunkerOfficer& worker = add_worker(floor, place);
+            if (test.busy) worker.is_available = false;
+            named[officer_find_name(worker)] = &worker;
+        }
+        show_level(floor.my_floor_number);
+        int seen = 0;
+        for (int frame = 0; frame < frames(3); ++frame) {
+            run_frames();
+            const std::vector<Drawn>& drawn = player.layout();
+            for (std::size_t i = 1; i < drawn.size(); ++i) {
+                if (!named.contains(drawn[i].name) || drawn[i - 1].kind != Drawn::Kind::shape) continue;
+                const BunkerOfficer& officer = *named[drawn[i].name];
+                const Vec2 head = on_display({officer.x, officer.y - officer.height()});
+                const Rect plate = drawn[i - 1].box;
+                ++seen;
+                // Its own officer's, at a glance: centred over the head, just above the hat.
+                ASSERT_NEAR(plate.centre().x, head.x, 2) << drawn[i].name << " after " << frame << " frames";
+                ASSERT_NEAR(plate.bottom(), head.y, plate.height / 2)
+                    << drawn[i].name << " after " << frame << " frames";
+            }
+        }
+        EXPECT_EQ(seen, 3 * frames(3));
+    }
+}
+
+TEST_F(Officers, NameLabelsMakeWayForTheHudButtonsOverAScrolledFloor) {
+    BunkerLevel& floor = add_floor(living_floor_3);
+    std::map<std::string, const BunkerOfficer*> named;
+    for (int bed = 0; bed < floor.max_officer_capacity(); ++bed) {
+        const BunkerOfficer& officer = add_officer(OfficerArea::tank, floor);
+        named[officer_find_name(officer)] = &officer;
+    }
+    // Floors below it, so that it can be scrolled up to the top of the display.
+    for (int below = 0; below < 5; ++below) add_floor(tank_floor);
+    show_level(floor.my_floor_number);
+    run_frames();
+    const auto hud_buttons = [] {
+        std::vector<const Actor*> buttons;
+        for (const Actor* button :
+             {static_cast<const Actor*>(first<BunkerUiQa>()), static_cast<const Actor*>(first<BunkerUiNextOfficer>()),
+              static_cast<const Actor*>(first<BunkerUiNavigation>())}) {
+            if (button && button->visible) buttons.push_back(button);
+        }
+        return buttons;
+    };
+    ASSERT_EQ(hud_buttons().size(), 3);
+    // The floor scrolled up so far that the lowest row of labels stands level with the buttons.
+    const double buttons_middle = hud_buttons().front()->box().centre().y - view_top();
+    const double lowest_row = named.begin()->second->y - named.begin()->second->height() - padding;
+    scroll_floors_to(lowest_row - buttons_middle);
+    levels_display();
+
+    std::map<std::string, int> covered_for;
+    int longest = 0;
+    int beneath = 0;
+    for (int frame = 0; frame < frames(30); ++frame) {
+        run_frames();
+        std::vector<Rect> buttons;
+        for (const Actor* button : hud_buttons()) {
+            const Rect box = button->box();
+            const Vec2 corner = on_display({box.left, box.top});
+            buttons.push_back({corner.x, corner.y, box.width, box.height});
+        }
+        const std::vector<Drawn>& drawn = player.layout();
+        for (std::size_t i = 1; i < drawn.size(); ++i) {
+            if (!named.contains(drawn[i].name) || drawn[i - 1].kind != Drawn::Kind::shape) continue;
+            const Rect plate = drawn[i - 1].box;
+            const bool covered = std::ranges::any_of(buttons, [plate](Rect button) { return button.overlaps(plate); });
+            const bool below = std::ranges::any_of(
+                buttons, [plate](Rect button) { return plate.left < button.right() && button.left < plate.right(); });
+            beneath += static_cast<int>(below);
+            int& run = covered_for[drawn[i].name];
+            run = covered ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    }
+    EXPECT_GT(beneath, frames(1)) << "labels came under the buttons";
+    // It glides aside as soon as its officer has brought it there.
+    EXPECT_LE(longest, frames(1));
 }
 
 } // namespace

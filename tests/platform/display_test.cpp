@@ -2,6 +2,7 @@
 #include "platform/frame_pacer.h"
 #include "platform/render/letterbox.h"
 #include "platform/render/rasteriser.h"
+#include "platform/sdl/window_fit.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,41 @@ TEST(Letterbox, ANarrowDisplayShowsTheWholePlayColumn) {
     const Letterbox box({720, 1280}, {360, 800});
     EXPECT_EQ(box.area, (Rect{0, 80, 360, 640}));
     EXPECT_EQ(box.to_logical({360, 720}), (Vec2{720, 1280}));
+}
+
+TEST(WindowFit, TheWindowWithItsFrameFitsTheDesktopsUsableAreaInTheDisplaysProportions) {
+    const Vec2 phone{720, 1280};
+    const struct {
+        const char* what;
+        Rect usable;
+        WindowFrame frame;
+        bool shrinks;
+    } cases[] = {
+        {"a roomy desktop", {0, 0, 2560, 1400}, {30, 2, 2, 2}, false},
+        {"a desktop as tall as the phone", {0, 0, 1920, 1280}, {37, 1, 1, 1}, true},
+        {"below a top panel and above a dock", {0, 27, 1366, 700}, {30, 1, 4, 1}, true},
+        {"a narrow desktop", {100, 0, 600, 1400}, {20, 10, 10, 10}, true},
+        {"no frame known yet", {0, 0, 1920, 1080}, {}, true},
+    };
+    for (const auto& [what, usable, frame, shrinks] : cases) {
+        SCOPED_TRACE(what);
+        const WindowPlace place = fit_window(phone, usable, frame);
+        const Rect framed{1.0 * place.x - frame.left, 1.0 * place.y - frame.top,
+                          1.0 * place.width + frame.left + frame.right, 1.0 * place.height + frame.top + frame.bottom};
+        EXPECT_GE(framed.left, usable.left);
+        EXPECT_GE(framed.top, usable.top);
+        EXPECT_LE(framed.right(), usable.right());
+        EXPECT_LE(framed.bottom(), usable.bottom());
+        EXPECT_NEAR(place.width * phone.y, place.height * phone.x, phone.y) << "in the phone's proportions";
+        // As large as the room allows, in its middle.
+        EXPECT_EQ(place.width < phone.x, shrinks);
+        if (shrinks) {
+            EXPECT_TRUE(framed.right() - framed.left >= usable.width - 2 ||
+                        framed.bottom() - framed.top >= usable.height - 2);
+        }
+        EXPECT_NEAR(framed.left - usable.left, usable.right() - framed.right(), 1);
+        EXPECT_NEAR(framed.top - usable.top, usable.bottom() - framed.bottom(), 1);
+    }
 }
 
 TEST(FramePacer, RunsSixtyFramesASecondOnEveryDisplay) {

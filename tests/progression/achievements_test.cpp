@@ -126,36 +126,80 @@ TEST_F(Achievements, TheLastTierShowsItsRewardOnlyUntilItIsClaimed) {
 }
 
 TEST_F(Achievements, ADescriptionFillsItsColumnAboveTheBarAndStaysClearOfTheRewardColumn) {
-    achievement_add(population, 4);
-    claim(9);
-    room_transition(TransitionName::achievements);
-    run_seconds(2);
-    const std::vector<Drawn>& drawn = player.layout();
-    const auto description = std::ranges::find(drawn, lang("txt_achdescription_10", 4) + ".", &Drawn::name);
-    ASSERT_NE(description, drawn.end());
-    const Rect box = the<Achievement>().box();
-    const Vec2 corner = on_display({box.left, box.top});
-    const Rect row{corner.x, corner.y, box.width, box.height};
-    ASSERT_TRUE(row.contains(description->box.centre()));
     const std::string booster_grade = lang("ui_booster_level") + " 2";
-    int rewards = 0;
-    for (const Drawn& reward : drawn) {
-        const bool of_the_reward = reward.name == "500" || reward.name == booster_grade ||
-                                   reward.name == "reward_coins" || reward.name == "booster_icon";
-        if (!of_the_reward || !row.contains(reward.box.centre()) || reward.box.left < row.centre().x) continue;
-        EXPECT_LT(description->box.right(), reward.box.left) << reward.name;
-        ++rewards;
-    }
-    EXPECT_EQ(rewards, 5); // The coin, its amount, the booster's tile and picture, and its grade.
+    const struct {
+        const char* what;
+        int id;
+        double goal;
+        std::vector<std::string> reward; ///< What the row's reward column shows.
+        bool beside_the_reward;          ///< Its lines stand level with the reward column.
+    } cases[] = {
+        // The first tier is open, the second follows once that is claimed.
+        {"below a premium reward", 9, 2, {"7", "reward_premium"}, false},
+        {"beside coins and a booster", 10, 4, {"500", booster_grade, "reward_coins", "booster_icon"}, true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        if (test.id == 10) {
+            achievement_add(population, 4);
+            claim(9);
+        }
+        room_transition(TransitionName::achievements);
+        run_seconds(2);
+        const std::vector<Drawn>& drawn = player.layout();
+        const std::string text = lang(string_append("txt_achdescription_", test.id), test.goal) + ".";
+        const auto description = std::ranges::find(drawn, text, &Drawn::name);
+        ASSERT_NE(description, drawn.end());
+        const Achievement* row_actor = first<Achievement>([&](const Achievement& row) {
+            return row.box().contains(description->box.centre() + Vec2{0, view_top()});
+        });
+        ASSERT_NE(row_actor, nullptr);
+        const Rect box = row_actor->box();
+        const Vec2 corner = on_display({box.left, box.top});
+        const Rect row{corner.x, corner.y, box.width, box.height};
+        int rewards = 0;
+        for (const Drawn& reward : drawn) {
+            const bool of_the_reward = std::ranges::find(test.reward, reward.name) != test.reward.end();
+            if (!of_the_reward || !row.contains(reward.box.centre()) || reward.box.left < row.centre().x) continue;
+            EXPECT_FALSE(description->box.overlaps(reward.box)) << reward.name;
+            if (test.beside_the_reward) {
+                EXPECT_LT(description->box.right(), reward.box.left) << reward.name;
+            }
+            ++rewards;
+        }
+        EXPECT_EQ(rewards,
+                  test.reward.size() + (test.beside_the_reward ? 1 : 0)); // A booster has a tile and a picture.
 
-    // Wrapped where it is drawn, not before its scale, its lines reach nearly to the reward column's gap.
-    const Rect button = the<BtnAchievementCollect>().art_box();
-    const double room = on_display({button.left, button.top}).x - padding - description->box.left;
-    EXPECT_GT(description->box.width, 0.85 * room) << "of " << room;
-    const auto bar = std::ranges::find_if(
-        drawn, [&row](const Drawn& sprite) { return sprite.name == "ui_bar" && row.contains(sprite.box.centre()); });
-    ASSERT_NE(bar, drawn.end());
-    EXPECT_LT(description->box.bottom(), bar->box.top);
+        const BtnAchievementCollect* claim_button = first<BtnAchievementCollect>(
+            [&](const BtnAchievementCollect& button) { return row_actor->box().contains(button.position()); });
+        ASSERT_NE(claim_button, nullptr);
+        const Rect art = claim_button->art_box();
+        const Vec2 button_corner = on_display({art.left, art.top});
+        const Rect button{button_corner.x, button_corner.y, art.width, art.height};
+        EXPECT_FALSE(description->box.overlaps(button));
+        // The bar is drawn in pieces.
+        std::optional<Rect> bar;
+        for (const Drawn& piece : drawn) {
+            if (piece.name != "ui_bar" || !row.contains(piece.box.centre())) continue;
+            const Rect& box = piece.box;
+            bar = bar ? Rect{std::min(bar->left, box.left), std::min(bar->top, box.top),
+                             std::max(bar->right(), box.right()) - std::min(bar->left, box.left),
+                             std::max(bar->bottom(), box.bottom()) - std::min(bar->top, box.top)}
+                      : box;
+        }
+        ASSERT_TRUE(bar);
+        EXPECT_LT(description->box.bottom(), bar->top);
+        if (test.beside_the_reward) {
+            // Wrapped where it is drawn, not before its scale, its lines reach nearly to the reward column's gap.
+            const double room = button.left - padding - description->box.left;
+            EXPECT_GT(description->box.width, 0.85 * room) << "of " << room;
+        } else {
+            // Where nothing stands beside it, it wraps at the row's width, not at the bar's.
+            EXPECT_GT(description->box.right(), bar->right() + 4 * padding);
+        }
+        room_transition(TransitionName::back);
+        run_seconds(1);
+    }
 }
 
 TEST_F(Achievements, EachKindHasAPictureOfItsOwnAndNoneIsTheMarkOfAFinishedOne) {

@@ -61,10 +61,16 @@ void draw_ttext_ext(Canvas& canvas, std::string_view text, Vec2 position, const 
     draw_ttext(canvas, text, position, font, style);
 }
 
-void draw_text_box(Canvas& canvas, std::string_view text, Rect area, const Font& font, TextStyle style) {
+double text_box_scale(std::string_view text, Rect area, const Font& font, double scale) {
     constexpr double shrink = 0.95;
-    if (area.width <= 0 || area.height <= 0 || style.scale <= 0) return;
-    while (font.height(text, area.width / style.scale) * style.scale > area.height) style.scale *= shrink;
+    if (area.width <= 0 || area.height <= 0 || scale <= 0) return 0;
+    while (font.height(text, area.width / scale) * scale > area.height) scale *= shrink;
+    return scale;
+}
+
+void draw_text_box(Canvas& canvas, std::string_view text, Rect area, const Font& font, TextStyle style) {
+    style.scale = text_box_scale(text, area, font, style.scale);
+    if (style.scale <= 0) return;
     style.max_width = area.width;
     const auto along = [](double start, double length, int side) { return start + length * side / 2; };
     const Vec2 anchor{along(area.left, area.width, static_cast<int>(style.halign)),

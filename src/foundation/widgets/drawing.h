@@ -28,6 +28,8 @@ void draw_ttext_ext(Canvas& canvas, std::string_view text, Vec2 position, const 
 /// Wraps a text into `area` at `style.scale`, or as much smaller as it takes to fit. It stands in the area as its
 /// alignment says: in the middle unless the style says otherwise.
 void draw_text_box(Canvas& canvas, std::string_view text, Rect area, const Font& font, TextStyle style = {});
+/// The scale at which `draw_text_box` draws a text: `scale`, or as much smaller as it takes to fit.
+double text_box_scale(std::string_view text, Rect area, const Font& font, double scale);
 /// Fits a text into about two lines of `width`.
 void draw_string_width(Canvas& canvas, std::string_view text, Vec2 position, const Font& font, double width,
                        TextStyle style = {});

@@ -1,6 +1,10 @@
 #include "platform/sdl/window.h"
 
 #include "platform/render/letterbox.h"
+#include "platform/sdl/window_fit.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace garrison {
 namespace {
@@ -23,14 +27,12 @@ std::optional<Key> key_of(SDL_Keycode code) {
     }
 }
 
-/// The device's display, made smaller when the desktop has no room for it.
-SDL_Point window_size(const Device& device) {
-    double scale = 1;
-    if (SDL_Rect room{}; SDL_GetDisplayUsableBounds(0, &room) == 0) {
-        scale = std::min({scale, 1.0 * room.w / device.display_width, 1.0 * room.h / device.display_height});
-    }
-    return {static_cast<int>(std::lround(device.display_width * scale)),
-            static_cast<int>(std::lround(device.display_height * scale))};
+/// The desktop's usable area: without the task bars and docks.
+std::optional<Rect> usable_area(SDL_Window* window) {
+    SDL_Rect room{};
+    const int display = window ? std::max(0, SDL_GetWindowDisplayIndex(window)) : 0;
+    if (SDL_GetDisplayUsableBounds(display, &room) != 0) return std::nullopt;
+    return Rect{1.0 * room.x, 1.0 * room.y, 1.0 * room.w, 1.0 * room.h};
 }
 
 /// With no display SDL falls back on a driver that shows nothing, and the game would run unseen.
@@ -42,7 +44,8 @@ bool has_display() {
 } // namespace
 
 Window::Window(const std::string& title, const Device& device)
-    : logical{device.logical_width(), Device::logical_height} {
+    : logical{device.logical_width(), Device::logical_height}, display{1.0 * device.display_width,
+                                                                       1.0 * device.display_height} {
     if (!video) throw sdl_error("cannot open a window");
     if (!has_display()) throw std::runtime_error("cannot open a window: there is no display");
     // The game takes fingers itself, so that it can tell them apart. The mouse events that SDL would make of them,
@@ -50,12 +53,27 @@ Window::Window(const std::string& title, const Device& device)
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    const SDL_Point size = window_size(device);
-    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                  SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE));
+    // The frame is known only once the window exists, and on some desktops only once it is shown.
+    const WindowPlace place = fit_window(display, usable_area(nullptr).value_or(Rect{0, 0, display.x, display.y}), {});
+    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, place.width,
+                                  place.height, SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE));
     if (!window) throw sdl_error("cannot open a window");
+    fit_to_desktop();
     SDL_StopTextInput();
     SDL_EnableScreenSaver();
+}
+
+void Window::fit_to_desktop() {
+    WindowFrame frame;
+    if (SDL_GetWindowBordersSize(window.get(), &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return;
+    fitted = true;
+    const std::optional<Rect> usable = usable_area(window.get());
+    if (!usable) return;
+    const Vec2 size = current_size();
+    const WindowPlace place = fit_window(display, *usable, frame);
+    // A window the player has made smaller keeps its size.
+    if (place.width < size.x || place.height < size.y) SDL_SetWindowSize(window.get(), place.width, place.height);
+    SDL_SetWindowPosition(window.get(), place.x, place.y);
 }
 
 void Window::set_icon(const Bitmap& icon) {
@@ -137,6 +155,9 @@ void Window::handle(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN: out_of_sight = false; break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        if (!fitted) fit_to_desktop();
+        break;
     default: break;
     }
 }

@@ -30,12 +30,16 @@ private:
     void handle(const SDL_WindowEvent& event);
     void handle(const SDL_TouchFingerEvent& event, Input& input);
     void handle_mouse(const SDL_Event& event, Input& input);
+    /// Makes the window, its frame included, fit the desktop's usable area, once that frame is known.
+    void fit_to_desktop();
     Vec2 to_logical(Vec2 window_point) const;
     Vec2 current_size() const;
 
     SdlSubsystem video{SDL_INIT_VIDEO};
     SdlHandle<SDL_Window, SDL_DestroyWindow> window;
     Vec2 logical;
+    Vec2 display; ///< The device's, in pixels: the window's size where the desktop has room.
+    bool fitted = false;
     bool close_wanted = false;
     bool out_of_sight = false;
     bool mouse_held = false;

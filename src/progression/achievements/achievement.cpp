@@ -51,6 +51,7 @@ int icons_for(const Reward& reward) {
 }
 
 Vec2 button_place(Rect row) { return Vec2{row.right() - inset, row.bottom() - inset} - button_size * 0.5; }
+Vec2 reward_place(Rect row) { return {row.right() - inset, row.top + title_y}; }
 
 } // namespace
 
@@ -101,9 +102,8 @@ void Achievement::on_draw(Canvas& canvas) const {
         title, {left, row.top + title_y}, font::bunker_header,
         {.halign = HAlign::left, .scale = title_scale, .colour = colour_gold, .max_width = content_width, .shadow = 2});
     const double bar_top = button_place(row).y - bar_height / 2;
-    draw_text_box(canvas, description,
-                  {left, row.top + description_top, description_width, bar_top - padding - (row.top + description_top)},
-                  font::bunker_big, {.halign = HAlign::left, .valign = VAlign::top, .scale = description_scale});
+    draw_text_box(canvas, description, description_box(row), font::bunker_big,
+                  {.halign = HAlign::left, .valign = VAlign::top, .scale = description_scale});
     draw_tier_stars(canvas, {picture.centre().x - AchievementRow::tier_count * star_spacing / 2, row.top + stars_y});
 
     const double amount_current = achievement_get_amount(tier.type);
@@ -111,10 +111,28 @@ void Achievement::on_draw(Canvas& canvas) const {
     draw_progress_bar(canvas, {left, bar_top, description_width, bar_height}, amount_current / amount_goal,
                       {.label = string_append(round_to_int(amount_current), "/", amount_goal)});
 
-    if (!achievement_is_solved(tier.type, tier.tier())) {
-        draw_reward(canvas, achievement_reward(tier), {row.right() - inset, row.top + title_y});
-    }
+    if (shows_reward()) draw_reward(canvas, achievement_reward(tier), reward_place(row));
     if (!btn_collect) canvas.sprite(sprite::icon_achievement, button_place(row));
+}
+
+bool Achievement::shows_reward() const { return !achievement_is_solved(tier.type, tier.tier()); }
+
+Rect Achievement::description_box(Rect row) const {
+    const double top = row.top + description_top;
+    const double bar_top = button_place(row).y - bar_height / 2;
+    // Beside the reward column it ends where the bar does, before the gap to that column.
+    const Rect beside_the_reward{row.left + text_left, top, description_width, bar_top - padding - top};
+    if (shows_reward() && reward_box(achievement_reward(tier), reward_place(row)).bottom() + padding > top) {
+        return beside_the_reward;
+    }
+    // Elsewhere it takes the row's width above the claim button, unless the room beside the bar lets it stand larger.
+    const Rect button = Rect::centred(button_place(row), button_size.x, button_size.y);
+    const Rect above_the_button{row.left + text_left, top, row.right() - inset - (row.left + text_left),
+                                button.top - padding - top};
+    const auto scale = [this](Rect area) {
+        return text_box_scale(description, area, font::bunker_big, description_scale);
+    };
+    return scale(above_the_button) >= scale(beside_the_reward) ? above_the_button : beside_the_reward;
 }
 
 void Achievement::draw_tier_stars(Canvas& canvas, Vec2 left_middle) const {

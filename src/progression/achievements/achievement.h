@@ -19,6 +19,10 @@ private:
     void show_next_tier();
     void on_draw(Canvas& canvas) const override;
     void draw_tier_stars(Canvas& canvas, Vec2 left_middle) const;
+    /// Whether the tier's reward is still to be claimed and so is shown.
+    bool shows_reward() const;
+    /// Where the description wraps: beside the reward column as far as the bar reaches, elsewhere the row's width.
+    Rect description_box(Rect row) const;
 
     Ref<RowList> list;
     const AchievementRow& tier;
