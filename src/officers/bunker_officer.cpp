@@ -254,6 +254,9 @@ struct BunkerOfficer::LabelSurroundings {
     double aside = 0;          ///< How far beside the head it stands at the side.
     Rect shape;                ///< Its label's box about its centre.
     std::optional<Rect> cog;   ///< Its work icon's box about the label's centre, while it is busy.
+    /// The ways of the labels of officers to its left that are still on their way to a place, which it makes way
+    /// for, so that a label boxed in under a button gets out even past a neighbour that holds still.
+    std::vector<Rect> ways;
 
     Vec2 centre_of(LabelPlace place) const { return {head.x + place.side * aside, head.y - place.row * label_row()}; }
     static Rect placed(Rect part, Vec2 centre) {
@@ -277,7 +280,7 @@ struct BunkerOfficer::LabelSurroundings {
         const auto over = [box](const std::vector<Rect>& parts) {
             return static_cast<int>(std::ranges::count_if(parts, [box](Rect part) { return part.overlaps(box); }));
         };
-        return 2 * (over(buttons) + over(heads)) + over(hud);
+        return 2 * (over(buttons) + over(heads) + over(ways)) + over(hud);
     }
     /// Off the display, which matters less: an officer below it may be scrolled into view with its label.
     bool out_of_room(Rect box) const {
@@ -319,6 +322,8 @@ void BunkerOfficer::keep_label_apart() {
         if (other->depth < depth || (other->depth == depth && drawn_after)) around.heads.push_back(other->core());
         if (!other->label_at) continue;
         around.labels.push_back(other->label_box(*other->label_at).grown(label_clearance));
+        if (other->x < x && distance(*other->label_at, other->label_goal) > 1)
+            around.ways.push_back(around_both(other->label_box(*other->label_at), other->label_box(other->label_goal)));
         if (const auto cog = other->work_icon_box(*other->label_at, other->work_icon_side))
             around.labels.push_back(cog->grown(label_clearance));
         around.widest = std::max(around.widest, other->label_size().x);
@@ -342,11 +347,12 @@ void BunkerOfficer::keep_label_apart() {
                               around.centre_of({.row = -label_rows_below, .side = 1}))
                     .grown(label_settle_gap);
     if (label_at) zone = around_both(zone, parts_between(*label_at, *label_at));
-    for (std::vector<Rect>* parts : {&around.labels, &around.buttons, &around.heads, &around.hud})
+    for (std::vector<Rect>* parts : {&around.labels, &around.buttons, &around.heads, &around.hud, &around.ways})
         std::erase_if(*parts, [zone](Rect part) { return !part.overlaps(zone); });
 
     choose_label_place(around);
     const Vec2 goal = around.centre_of(label_place);
+    label_goal = goal;
     // Its cog turns on the head's other side where a floor button stands over it and leaves that side free.
     const auto meets_button = [&](int side) {
         const Rect cog = work_icon_box(goal, side).value_or(Rect{});

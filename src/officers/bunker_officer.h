@@ -97,6 +97,7 @@ private:
     /// Where its name label is drawn: once in sight, the label moves only as far as it touches no other.
     std::optional<Vec2> label_at;
     Vec2 label_anchor;                         ///< Where its head was when the label last moved.
+    Vec2 label_goal;                           ///< Where its name label is on its way to.
     mutable std::optional<double> label_width; ///< Its name label's, once measured.
 };
 
