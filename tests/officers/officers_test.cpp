@@ -467,8 +467,9 @@ TEST_F(Officers, NameLabelsMakeWayForTheHudButtonsOverAScrolledFloor) {
         }
     }
     EXPECT_GT(beneath, frames(1)) << "labels came under the buttons";
-    // It glides aside as soon as its officer has brought it there.
-    EXPECT_LE(longest, frames(1));
+    // It glides aside as soon as its officer has brought it there: within 26 frames, where a label boxed in by
+    // neighbours that held still stayed under a button for 59.
+    EXPECT_LE(longest, frames(0.7));
 }
 
 } // namespace
