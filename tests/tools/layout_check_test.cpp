@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace garrison {
 namespace {
 
@@ -64,11 +66,10 @@ std::string faults_of(const std::vector<Drawn>& drawn, const LayoutRules& judged
 /// Moves the last item that the actor drew in the frame before, as a panel that slides.
 std::function<void(std::vector<Drawn>&)> sliding(std::size_t who) {
     return [who](std::vector<Drawn>& before) {
-        for (auto item = before.rbegin(); item != before.rend(); ++item) {
-            if (item->drawer != reinterpret_cast<std::uintptr_t>(&drawers[who])) continue;
-            item->box.left -= 40;
-            return;
-        }
+        const auto last = std::find_if(before.rbegin(), before.rend(), [who](const Drawn& item) {
+            return item.drawer == reinterpret_cast<std::uintptr_t>(&drawers[who]);
+        });
+        if (last != before.rend()) last->box.left -= 40;
     };
 }
 
