@@ -24,15 +24,6 @@ constexpr int music_fade_out_ms = 250;
 /// An unloaded group is freed after so many frames, when its sounds have faded.
 constexpr std::uint64_t retire_frames = 10;
 
-const char* folder_name(AudioGroup group) {
-    switch (group) {
-    case AudioGroup::fight: return "fight";
-    case AudioGroup::music: return "music";
-    case AudioGroup::actions: return "actions";
-    }
-    return "";
-}
-
 /// Moves the gain towards the target by `step` a frame of the stream and applies it.
 float glide(std::span<Sint16> samples, int speakers, float gain, float target, float step) {
     for (std::size_t first = 0; first + speakers <= samples.size(); first += speakers) {
@@ -228,6 +219,11 @@ bool MixerAudio::channel_fading(int channel) const {
     return device_open && state.fading && (waits(state.last_request) || Mix_Playing(channel));
 }
 
+std::optional<float> MixerAudio::fade_level(int channel) const {
+    if (!fading_out[channel]) return std::nullopt;
+    return channel_gain[channel];
+}
+
 void SDLCALL MixerAudio::after_mix(void* self, Uint8* stream, int length) {
     static_cast<MixerAudio*>(self)->on_mixer_thread(samples_of(stream, length));
 }
@@ -341,7 +337,7 @@ void MixerAudio::note(const std::string& what) const {
 MixerAudio::Sounds MixerAudio::read_group(AudioGroup group) const {
     Sounds sounds;
     if (!device_open) return sounds;
-    const std::string group_folder = folder + "/" + folder_name(group);
+    const std::string group_folder = folder + "/" + std::string(folder_of(group));
     std::error_code error;
     for (const auto& file : std::filesystem::directory_iterator(group_folder, error)) {
         Sound sound;

@@ -50,6 +50,9 @@ public:
     /// The gain that the mixer's thread gave the end of the last buffer it mixed: 0 while the output is silenced for
     /// a pause or resume.
     float output_level() const { return output_gain; }
+    /// On the mixer's thread only, as in an effect that SDL_mixer runs: the gain that the fade of a stopped effect
+    /// gave the end of its channel's last buffer, or nothing while the channel does not fade.
+    std::optional<float> fade_level(int channel) const;
 
 private:
     /// Holds one of the two.
