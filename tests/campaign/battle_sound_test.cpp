@@ -31,5 +31,19 @@ TEST_F(BattleSound, ABoostersHumLastsItsLifeAndEndsWithIt) {
     }
 }
 
+TEST_F(BattleSound, AMarchIsHeardForAsLongAsItsUnitsWalk) {
+    fight(mission_without_aliens, {{tank_1, 1}});
+    const Ref<Entity> tank = place(FightParty::player, tank_1, 100, 1);
+    run_frames(2); // The march is asked for in one frame and heard from the next.
+    for (int frame = 0; frame < frames(8); ++frame) {
+        ASSERT_TRUE(tank->is_walking());
+        ASSERT_TRUE(machine.audio.is_playing("move_tank")) << frame << " frames into the march";
+        run_frames();
+    }
+    tank->die();
+    run_frames(2);
+    EXPECT_FALSE(machine.audio.is_playing("move_tank"));
+}
+
 } // namespace
 } // namespace garrison
