@@ -174,7 +174,7 @@ bool MixerAudio::start_channel(int channel, std::string_view name, bool loop) {
         asked[channel] = {.effect = sound->effect.get(), .last_request = requests_made};
         const double seconds = static_cast<double>(sound->effect->alen) / (rate * speakers * sizeof(Sint16));
         note("starts " + std::string(name) + " on " + std::to_string(channel) + " for " + std::to_string(seconds) +
-             " s");
+             (loop ? " s, looped" : " s"));
         return true;
     }
     if (music) halt_channel(music->channel); // One piece at a time.
@@ -183,7 +183,7 @@ bool MixerAudio::start_channel(int channel, std::string_view name, bool loop) {
     asked[channel].paused = false;
     music = Music{channel, sound->music.get(), loop};
     start_waiting_music();
-    note("starts " + std::string(name) + " on " + std::to_string(channel));
+    note("starts " + std::string(name) + " on " + std::to_string(channel) + (loop ? ", looped" : ""));
     return true;
 }
 
