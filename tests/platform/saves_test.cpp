@@ -256,6 +256,24 @@ TEST_F(SaveFolderTest, EachStretchOfRefusedSavesIsCountedOnceWithItsCause) {
     EXPECT_FALSE(open()->state().started_afresh);
 }
 
+TEST_F(SaveFolderTest, AFileInPlaceOfTheFolderLetsTheGamePlayOnAndIsNeverTouched) {
+    const std::string in_the_way = folder / "saves";
+    std::ofstream(in_the_way) << "notes";
+    auto saves = std::make_unique<DiskSaves>(std::make_unique<Directory>(in_the_way),
+                                             [this](std::string_view line) { reports.emplace_back(line); });
+    play_day(*saves, 1);
+    EXPECT_EQ(saves->state().fault, SaveFault::cannot_write);
+    EXPECT_EQ(read_file(in_the_way), "notes");
+    EXPECT_THAT(reports, ElementsAre(HasSubstr("cannot save")));
+
+    std::filesystem::remove(in_the_way);
+    saves->flush();
+    EXPECT_EQ(saves->state().fault, std::nullopt);
+    saves.reset();
+    Directory made(in_the_way);
+    EXPECT_TRUE(SaveFolder(made).load().save.contains("user.dat"));
+}
+
 TEST_F(SaveFolderTest, AFullDiskIsReportedOnceAndTriedAgain) {
     start_with_days(1);
     Disk disk{0};
