@@ -125,7 +125,9 @@ TEST(PathLines, BreaksAfterSlashesAndLeavesOutTheMiddleOfAPathTooLongToShow) {
         const std::vector<std::string> lines = string_split(shown, '\n');
         for (const std::string& line : lines) EXPECT_LE(font.line_width(line), width) << line;
         EXPECT_LE(lines.size(), 3U) << shown;
-        if (!given.lines.empty()) EXPECT_EQ(lines, given.lines);
+        if (!given.lines.empty()) {
+            EXPECT_EQ(lines, given.lines);
+        }
     }
     const std::string deep = "/first/second/third/fourth/fifth/sixth/seventh/eighth/ninth/tenth/eleventh/deep-garrison";
     const std::string shortened = path_lines(deep, font, width, 3);
