@@ -33,8 +33,9 @@ TEST(Options, RefusesWhatTheGameDoesNotHaveWithTheBadOptionCode) {
         });
         EXPECT_EQ(code, given.exit_code) << given.words[0] << " " << given.words[1];
         EXPECT_EQ(ran, code == EXIT_SUCCESS);
-        if (ran && given.words[0] == std::string_view("--lang"))
+        if (ran && given.words[0] == std::string_view("--lang")) {
             EXPECT_EQ(options.device("en").language, given.words[1]);
+        }
     }
 }
 
