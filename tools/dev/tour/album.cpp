@@ -24,7 +24,8 @@ std::map<std::string, std::string> read_approvals(const std::string& file) {
     for (std::string line; std::getline(lines, line);) {
         const std::size_t blank = line.find(' ');
         if (line.empty()) continue;
-        if (blank == line.npos) throw std::runtime_error(file + ": a line is a fingerprint and a state: " + line);
+        if (blank == line.npos)
+            throw std::runtime_error(string_append(file, ": a line is a fingerprint and a state: ", line));
         approved[line.substr(blank + 1)] = line.substr(0, blank);
     }
     return approved;
@@ -64,7 +65,7 @@ void Album::add(const std::string& name, const DrawList& picture, Vec2 size) {
     paint(string_append(folder, "/", three_digits(++shots), "_", name, ".png"), picture, size, std::nullopt);
 }
 
-void Album::paint(std::string path, const DrawList& picture, Vec2 size, std::optional<Beside> beside) {
+void Album::paint(const std::string& path, const DrawList& picture, Vec2 size, const std::optional<Beside>& beside) {
     if (painting.size() > std::thread::hardware_concurrency()) wait_for_oldest();
     painting.push_back(std::async(std::launch::async, [this, picture, size, path, beside] {
         Bitmap display(static_cast<int>(size.x), static_cast<int>(size.y));

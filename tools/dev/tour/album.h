@@ -52,7 +52,7 @@ private:
     };
 
     void wait_for_oldest();
-    void paint(std::string path, const DrawList& picture, Vec2 size, std::optional<Beside> beside);
+    void paint(const std::string& path, const DrawList& picture, Vec2 size, const std::optional<Beside>& beside);
     void compare();
 
     std::string folder;

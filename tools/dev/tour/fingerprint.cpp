@@ -95,20 +95,22 @@ Fingerprinter::Fingerprinter(std::span<const BakedImage> images, int atlas_pages
         const Image& image = *baked.image;
         if (image.texture < 0 || image.texture >= atlas_pages || image.texels.width <= 0) continue;
         const auto cell = [](double texel) {
-            return std::clamp(static_cast<int>(texel) / cell_size, 0, page_side / cell_size - 1);
+            return static_cast<std::size_t>(
+                std::clamp(static_cast<int>(texel) / cell_size, 0, page_side / cell_size - 1));
         };
-        for (int row = cell(image.texels.top); row <= cell(image.texels.bottom()); ++row) {
-            for (int column = cell(image.texels.left); column <= cell(image.texels.right()); ++column)
-                cells[static_cast<std::size_t>(image.texture)][static_cast<std::size_t>(row * columns + column)]
-                    .push_back(&baked);
+        auto& page = cells[static_cast<std::size_t>(image.texture)];
+        for (std::size_t row = cell(image.texels.top); row <= cell(image.texels.bottom()); ++row) {
+            for (std::size_t column = cell(image.texels.left); column <= cell(image.texels.right()); ++column)
+                page[row * static_cast<std::size_t>(columns) + column].push_back(&baked);
         }
     }
 }
 
 const BakedImage* Fingerprinter::image_at(TextureId texture, Vec2 texel) const {
     if (texel.x < 0 || texel.y < 0 || texel.x >= page_side || texel.y >= page_side) return nullptr;
-    const auto& cell = cells[static_cast<std::size_t>(texture)][static_cast<std::size_t>(
-        static_cast<int>(texel.y) / cell_size * columns + static_cast<int>(texel.x) / cell_size)];
+    const auto row = static_cast<std::size_t>(texel.y) / cell_size;
+    const auto column = static_cast<std::size_t>(texel.x) / cell_size;
+    const auto& cell = cells[static_cast<std::size_t>(texture)][row * static_cast<std::size_t>(columns) + column];
     const auto found =
         std::ranges::find_if(cell, [texel](const BakedImage* baked) { return baked->image->texels.contains(texel); });
     return found == cell.end() ? nullptr : *found;
