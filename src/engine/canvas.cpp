@@ -401,7 +401,9 @@ Drawn* Canvas::note(Drawn::Kind kind, std::string_view name, Rect area) {
                                                   .drawer = drawer,
                                                   .owners = drawer_owners,
                                                   .scenery = as_scenery,
-                                                  .scrolls = scrolling});
+                                                  .scrolls = scrolling,
+                                                  .window = scrolling ? window : Rect{},
+                                                  .tapped = tapped});
     if (text) {
         noted.ink = on_display;
         constexpr double spare = 0.5;

@@ -103,7 +103,7 @@ void World::draw(Canvas& canvas) const {
         for (const Actor* actor : shown) {
             canvas.drawn_by(actor, actor->depth, static_cast<int>(pass),
                             canvas.records_layout() ? owners_of(*actor) : std::vector<std::uintptr_t>{},
-                            actor->scenery);
+                            actor->scenery, actor->takes_taps());
             if (actor->clip) {
                 canvas.clipped(
                     *actor->clip, [&] { (actor->*passes[pass])(canvas); }, Canvas::Clip::scrolling);

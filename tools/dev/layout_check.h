@@ -59,6 +59,9 @@ inline constexpr double legible_em = 17;
 /// about 18.7), for which that rule asks 3:1. A shadow 1.5 units deep or more counts as the glyphs' edge where it
 /// stands off both the text and the plate, as a white title's does on a light plate.
 inline constexpr double legible_contrast = 3;
+/// The smallest control that the game draws is an entry of the bunker's navigation bar, 83 x 44: no control's art,
+/// its figure included, is less than 44 units across either way.
+inline constexpr double least_control = 44;
 
 /// One line for each fault, naming the texts, or the text and the sprite.
 std::vector<std::string> layout_faults(std::span<const Drawn> drawn, std::span<const Drawn> frame_before,
