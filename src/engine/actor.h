@@ -86,6 +86,8 @@ public:
     int depth = 0; ///< Greater depths are drawn first, so they lie behind.
     /// What it draws is cut off outside this area of the screen: the window of the list or band that it scrolls in.
     std::optional<Rect> clip;
+    /// The list whose window that is stands at its start, so that its first row is shown whole.
+    bool clip_at_start = false;
     bool visible = true;
     bool persistent = false; ///< Survives a change of screen.
     /// What it draws is scenery: a backdrop, the floor or a picture of the world, which nobody reads or taps.

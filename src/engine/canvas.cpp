@@ -403,6 +403,7 @@ Drawn* Canvas::note(Drawn::Kind kind, std::string_view name, Rect area) {
                                                   .scenery = as_scenery,
                                                   .scrolls = scrolling,
                                                   .window = scrolling ? window : Rect{},
+                                                  .at_start = scrolling && window_at_start,
                                                   .tapped = tapped});
     if (text) {
         noted.ink = on_display;

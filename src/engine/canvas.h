@@ -146,30 +146,39 @@ public:
     void scrolled(const Draw& draw) {
         const bool before = scrolling;
         const Rect window_before = window;
+        const bool at_start_before = window_at_start;
         scrolling = true;
         window = {0, 0, shown.width, shown.height};
+        window_at_start = false;
         draw();
         scrolling = before;
         window = window_before;
+        window_at_start = at_start_before;
     }
 
-    /// Whatever `draw` draws is cut off outside `area`, and outside the clip that holds already.
+    /// Whatever `draw` draws is cut off outside `area`, and outside the clip that holds already. A list that scrolls
+    /// says whether it stands at its start.
     template <class Draw>
-    void clipped(Rect area, const Draw& draw, Clip kind = Clip::fixed) {
+    void clipped(Rect area, const Draw& draw, Clip kind = Clip::fixed, bool at_start = false) {
         const std::optional<Rect> before = clip;
         const std::optional<Rect> fixed_before = fixed_clip;
         const bool scrolled_before = scrolling;
         const Rect window_before = window;
+        const bool at_start_before = window_at_start;
         const Rect on_display{area.left - shown.left, area.top - shown.top, area.width, area.height};
         clip = cut_clip(on_display);
         if (kind == Clip::fixed) fixed_clip = fixed_clip ? cut_to_rect(on_display, *fixed_clip) : on_display;
-        if (kind == Clip::scrolling) window = scrolling ? cut_to_rect(on_display, window) : on_display;
+        if (kind == Clip::scrolling) {
+            window = scrolling ? cut_to_rect(on_display, window) : on_display;
+            window_at_start = at_start;
+        }
         scrolling = scrolling || kind == Clip::scrolling;
         draw();
         clip = before;
         fixed_clip = fixed_before;
         scrolling = scrolled_before;
         window = window_before;
+        window_at_start = at_start_before;
     }
 
 private:
@@ -225,6 +234,7 @@ private:
     bool tapped = false;
     bool scrolling = false;                  ///< Within the clip of something that scrolls.
     Rect window;                             ///< That clip on the display, while `scrolling`.
+    bool window_at_start = false;            ///< Whether its list stands at its start.
     std::optional<std::size_t> noted_sprite; ///< Whose pieces are being drawn.
 };
 

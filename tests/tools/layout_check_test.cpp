@@ -630,6 +630,59 @@ TEST(LayoutCheckTest, FindsEachKindOfFaultAndPassesCleanScreens) {
              canvas.sprite(sprite::btn_small, {300, 600}, {.scale = 0.2});
          },
          "a control is drawn smaller than"},
+        {"a tapped area of a map, drawn as scenery, over a button",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, 0);
+             canvas.sprite(sprite::btn_small, {300, 600});
+             canvas.drawn_by(&drawers[2], 0, 2, {}, true, true);
+             canvas.sprite(sprite::btn_small, {320, 600});
+         },
+         "a sprite lies over another's art: btn_small over btn_small"},
+        {"a button on a tapped area of a map",
+         [](Canvas& canvas) {
+             canvas.drawn_by(&drawers[1], 0, 2, {}, true, true);
+             canvas.sprite(sprite::shop_ribbon, {300, 600});
+             drawn_by(canvas, 2, 0);
+             canvas.sprite(sprite::btn_small, {300, 600}, {.stands_free = true});
+         },
+         ""},
+        {"a list at its start with its first row under the header",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, 0);
+             canvas.clipped(
+                 {0, 0, 720, 1280},
+                 [&] {
+                     canvas.text("Level 2", {300, 400}, small);
+                 },
+                 Canvas::Clip::scrolling, true);
+             drawn_by(canvas, 2, layer::header);
+             canvas.nine_slice(sprite::ui_header, {0, 300, 720, 135});
+         },
+         "ui_header over \"Level 2\""},
+        {"a list scrolled on, with a row under the header",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, 0);
+             canvas.clipped(
+                 {0, 0, 720, 1280},
+                 [&] {
+                     canvas.text("Level 2", {300, 400}, small);
+                 },
+                 Canvas::Clip::scrolling);
+             drawn_by(canvas, 2, layer::header);
+             canvas.nine_slice(sprite::ui_header, {0, 300, 720, 135});
+         },
+         ""},
+        {"a list at its start whose window cuts its first row",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, 0);
+             canvas.clipped(
+                 {0, 400, 720, 500},
+                 [&] {
+                     canvas.text("Level 2", {300, 400}, small);
+                 },
+                 Canvas::Clip::scrolling, true);
+         },
+         "a list at its start cuts its first row: \"Level 2\""},
         {"a shape short of opaque over a label, which leaves it unreadable",
          [](Canvas& canvas) {
              drawn_by(canvas, 1, 0);

@@ -329,6 +329,8 @@ private:
     void judge_text(std::size_t index) {
         const Drawn& text = drawn[index];
         if (text.cut) found.push_back("a text is cut by a clip: " + quoted(text.name));
+        if (text.at_start && text.ink.top < text.window.top - tolerance && text.ink.bottom() > text.window.top)
+            found.push_back("a list at its start cuts its first row: " + quoted(text.name));
         if (empty(text.box)) {
             if (!text.cut && !text.scrolls && !overlap(text.reach, display()))
                 found.push_back("a text lies off the display: " + quoted(text.name));
@@ -365,7 +367,9 @@ private:
                 (plate && k <= *plate) || !overlap(text.box, art.box))
                 continue;
             const std::size_t art_rank = rank_of(art);
-            if (art_rank < text_rank || (art_rank > text_rank && lies_over(art_rank, text_rank))) continue;
+            if (art_rank < text_rank ||
+                (art_rank > text_rank && lies_over(art_rank, text_rank) && !at_start_under(text, art)))
+                continue;
             if (!has_ink_over(art, text.box)) continue;
             if (k > index && leaves_legible(index, plate, k)) continue;
             // A shade under the text is its ground, which its contrast is judged on.
@@ -379,6 +383,12 @@ private:
                                               " over ", quoted(text.name)));
             }
         }
+    }
+
+    /// Whether the art lies over what scrolls in a list that stands at its start, as a header over the first row:
+    /// rows pass under what frames their list, but at rest at its start a list shows its first row whole.
+    static bool at_start_under(const Drawn& scrolled, const Drawn& art) {
+        return scrolled.at_start && !art.scrolls && !layers[rank_of(art) % layers.size()].over_all;
     }
 
     /// Art that stands still, whatever its layer and pass, is not cut by the edge of the display or of the play
@@ -473,10 +483,8 @@ private:
         for (std::size_t i = 0; i < drawn.size(); ++i) {
             if (resting[i] && is_control(drawn[i]) && covering(drawn[i]) && !empty(drawn[i].box)) controls.push_back(i);
         }
-        // A shade that an actor lays over what others drew is not read: what it dims is judged through it.
-        const auto read = [&](const Drawn& art) {
-            return art.tapped || art.kind != Drawn::Kind::shape || art.alpha >= opaque_alpha;
-        };
+        // A shade is not read, even a control's own: what it dims is judged through it.
+        const auto read = [&](const Drawn& art) { return art.kind != Drawn::Kind::shape || art.alpha >= opaque_alpha; };
         for (std::size_t one = 0; one < controls.size(); ++one) {
             const std::size_t i = controls[one];
             const Drawn& under = drawn[i];
@@ -493,11 +501,12 @@ private:
                 if (own && (!hides(over, under.box) || over.kind == Drawn::Kind::shape || over.alpha < opaque_alpha))
                     continue;
                 if (part && std::ranges::find(under.owners, over.drawer) == under.owners.end()) continue;
-                // An area of a map is judged beside the other controls that are tapped, not under what lies on it.
-                if (tapped_scenery(under) || tapped_scenery(over)) continue;
+                // What is drawn on an area of a map or on a floor lies on it, but such a picture lies over no control.
+                if (tapped_scenery(under)) continue;
                 const std::size_t under_rank = rank_of(under);
                 const std::size_t over_rank = rank_of(over);
-                if (over_rank < under_rank || lies_over(over_rank, under_rank)) continue;
+                if (over_rank < under_rank || (lies_over(over_rank, under_rank) && !at_start_under(under, over)))
+                    continue;
                 if (drawn_on(k, i) || drawn_on(i, k) || !inks_meet(under, over) || leaves_visible(i, k)) continue;
                 found.push_back(string_append(kind_word(over),
                                               own    ? " lies over its own actor's art: "
@@ -560,7 +569,8 @@ private:
             found.push_back("a veil is meant and missing behind " + drawn[*first_art].name);
             return;
         }
-        for (std::size_t k = *veil + 1; k < drawn.size(); ++k) {
+        // What opens a stratum of its own, as a video over the whole display, puts the modal behind it.
+        for (std::size_t k = *veil + 1; k < drawn.size() && stratum[k] == stratum[*veil]; ++k) {
             const Drawn& item = drawn[k];
             const bool shown = item.kind == Drawn::Kind::text ? item.alpha > 0 && !empty(item.box) : covering(item);
             if (!shown || !resting[k] || item.depth <= meant.depth || item.drawer == meant.drawer ||
