@@ -345,10 +345,22 @@ TEST(LayoutCheckTest, FindsEachKindOfFaultAndPassesCleanScreens) {
              canvas.sprite(sprite::btn_small, {715, 600});
          },
          "a sprite is cut by the display: btn_small"},
-        {"a band of the status bar that bleeds",
+        {"a band of the status bar across the column",
          [](Canvas& canvas) {
              drawn_by(canvas, 1, layer::hud);
-             canvas.sprite_stretched(sprite::plate_panel, {-10, 600, 740, 40});
+             canvas.sprite_stretched(sprite::plate_panel, {0, 600, 720, 40});
+         },
+         ""},
+        {"a panel stretched past both sides of the display",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, layer::modal, 3);
+             canvas.nine_slice(sprite::plate_panel, {-40, 500, 800, 300});
+         },
+         "a sprite is cut by the display: plate_panel"},
+        {"a backdrop over the whole display, past its sides",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, layer::modal, 3);
+             canvas.sprite_stretched(sprite::plate_panel, {-40, -10, 800, 1300});
          },
          ""},
         // Art that stands still is judged by the display's edge whatever its layer; what scrolls, by its window.
@@ -715,6 +727,14 @@ TEST(LayoutCheckTest, FindsEachKindOfFaultAndPassesCleanScreens) {
              canvas.sprite(sprite::btn_small, {300, 170});
              drawn_by(canvas, 0, 0);
              canvas.nine_slice(sprite::plate_panel, {200, 140, 200, 60});
+         },
+         "lies over the art of its part or owner: plate_panel over btn_small"},
+        {"a close button under its panel, which draws in a later pass",
+         [](Canvas& canvas) {
+             canvas.drawn_by(&drawers[1], layer::modal, 2, {reinterpret_cast<std::uintptr_t>(&drawers[2])});
+             canvas.sprite(sprite::btn_small, {300, 700});
+             drawn_by(canvas, 2, layer::modal, 3);
+             canvas.nine_slice(sprite::plate_panel, {200, 600, 200, 200});
          },
          "lies over the art of its part or owner: plate_panel over btn_small"},
         {"a status bar left bright over a speaker's veil",

@@ -392,7 +392,7 @@ private:
     }
 
     /// Art that stands still, whatever its layer and pass, is not cut by the edge of the display or of the play
-    /// column, unless it is as wide as the column, as bands and backgrounds are, which are meant to bleed. What
+    /// column, unless it is a band that spans the column or a backdrop over the whole display. What
     /// scrolls may pass out of its window, which cuts it, and is judged at the sides along which it does not scroll
     /// like all else. A figure may walk off the display, not past the column's edge. The edges, which frame the
     /// column, are left out, and so is scenery.
@@ -400,8 +400,11 @@ private:
         const bool figure = art.kind == Drawn::Kind::skeleton;
         if (rank_of(art) % layers.size() == edges_rank || art.light || (is_scenery(art) && !figure)) return;
         const double column_width = rules.column_right - rules.column_left;
-        if (art.reach.width >= column_width - 2 * tolerance || !covering(art)) return;
+        if (!covering(art)) return;
         const Rect& reach = art.reach;
+        // A band spans the column, and a backdrop the whole display; a panel stretched past them is cut.
+        const Rect band{rules.column_left, reach.top, column_width, reach.height};
+        if (reach.width >= column_width - 2 * tolerance && (within(reach, band) || reach.holds(display()))) return;
         const auto crosses = [&](double edge) {
             return reach.left < edge - tolerance && reach.right() > edge + tolerance;
         };
@@ -500,12 +503,15 @@ private:
                 // unless it hides it wholly; a part is drawn on its owner's art unless that is drawn over it.
                 if (own && (!hides(over, under.box) || over.kind == Drawn::Kind::shape || over.alpha < opaque_alpha))
                     continue;
-                if (part && std::ranges::find(under.owners, over.drawer) == under.owners.end()) continue;
+                const bool owner_over_part = part && std::ranges::find(under.owners, over.drawer) != under.owners.end();
+                if (part && !owner_over_part) continue;
                 // What is drawn on an area of a map or on a floor lies on it, but such a picture lies over no control.
                 if (tapped_scenery(under)) continue;
                 const std::size_t under_rank = rank_of(under);
                 const std::size_t over_rank = rank_of(over);
-                if (over_rank < under_rank || (lies_over(over_rank, under_rank) && !at_start_under(under, over)))
+                // An owner's art over its part's hides it in whichever pass it is drawn.
+                if (!owner_over_part &&
+                    (over_rank < under_rank || (lies_over(over_rank, under_rank) && !at_start_under(under, over))))
                     continue;
                 if (drawn_on(k, i) || drawn_on(i, k) || !inks_meet(under, over) || leaves_visible(i, k)) continue;
                 found.push_back(string_append(kind_word(over),
