@@ -737,6 +737,15 @@ TEST(LayoutCheckTest, FindsEachKindOfFaultAndPassesCleanScreens) {
              canvas.nine_slice(sprite::plate_panel, {200, 600, 200, 200});
          },
          "lies over the art of its part or owner: plate_panel over btn_small"},
+        {"a close button drawn before its panel's veil",
+         [](Canvas& canvas) {
+             canvas.drawn_by(&drawers[1], layer::modal, 2, {reinterpret_cast<std::uintptr_t>(&drawers[2])});
+             canvas.sprite(sprite::btn_small, {300, 700});
+             drawn_by(canvas, 2, layer::modal, 3);
+             draw_veil(canvas, 0.3);
+             canvas.nine_slice(sprite::plate_panel, {200, 600, 200, 200});
+         },
+         "a sprite lies behind its owner's veil: btn_small"},
         {"a status bar left bright over a speaker's veil",
          [](Canvas& canvas) {
              drawn_by(canvas, 1, layer::speaker);

@@ -275,6 +275,7 @@ public:
             }
         }
         art_overlaps();
+        parts_behind_veils();
         control_sizes();
         overlaps();
         return std::move(found);
@@ -381,6 +382,22 @@ private:
                 found.push_back(string_append(kind_word(art),
                                               hides(art, text.box) ? " hides a text: " : " covers a text: ", art.name,
                                               " over ", quoted(text.name)));
+            }
+        }
+    }
+
+    /// A veil puts behind what was drawn before it, but not the parts of the actor that draws it: a close button
+    /// drawn before its panel's veil lies under its own panel.
+    void parts_behind_veils() {
+        for (std::size_t k = 0; k < drawn.size(); ++k) {
+            if (!opens[k] || !resting[k]) continue;
+            for (std::size_t i = 0; i < k; ++i) {
+                const Drawn& part = drawn[i];
+                if (resting[i] && is_control(part) && covering(part) && !empty(part.box) &&
+                    std::ranges::find(part.owners, drawn[k].drawer) != part.owners.end()) {
+                    found.push_back(string_append(kind_word(part), " lies behind its owner's veil: ", part.name));
+                    break;
+                }
             }
         }
     }
