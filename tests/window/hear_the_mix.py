@@ -926,15 +926,18 @@ def gain_of(mix, own):
 PLACE_WINDOW = 0.25  # s of the mix over which a piece's gain is measured at a place
 PLACE_EVERY = 1.0  # s between the places at which a piece is looked for
 START_LATE = 3.0  # s after the game asks for it within which a piece's beginning is looked for
-JITTER = 8  # buffers by which a piece held by a pause may seem to move, as the log's lines arrive late or early
+RISE, RISE_BUFFERS = 12, 6.5  # buffers of a piece's beginning compared with its fade-in, which takes 150 ms
+NEARLY = 0.6  # of the best match, at which an earlier place is taken for a piece's beginning
+JITTER = 16  # buffers by which a piece held by a pause may seem to move, as the log's lines arrive late or early
 
 
 class Follower:
     """Follows each stretch of music through the recording: where it begins, and its gain at every place it should
     have reached since, as it carries on."""
 
-    def __init__(self, recording, music):
+    def __init__(self, recording, music, sounds, starts, lines):
         self.recording, self.music = recording, music
+        self.sounds, self.starts, self.lines = sounds, starts, lines  # the effects, to take out of a beginning
         self.places = []  # (stretch, frame of the recording, the piece's frame there, its gain)
 
     def gain_at(self, name, frame, offset, length):
@@ -942,20 +945,33 @@ class Follower:
         return gain_of(mix, self.music.part(name, offset, len(mix) // self.recording.speakers))
 
     def begin(self, stretch):
-        """The frame at which the piece begins, at the start of a mixer buffer, and its gain there, at the place
-        best matched within `START_LATE` of where the game asked for it."""
+        """The frame at which the piece begins, at the start of a mixer buffer, and its gain there. Of the places
+        from half a second before the game asked for it to `START_LATE` after that match nearly as well as the best,
+        the one whose first buffers rise as its fade-in should. A piece repeats its bars and beats, so other places
+        match as well further on; only where it begins does it rise from nothing."""
         rate, window = self.recording.rate, round(PLACE_WINDOW * self.recording.rate)
-        first = (stretch.start // MIXER_BUFFER - 1) * MIXER_BUFFER
-        best = None
-        for begin in range(first, first + round(START_LATE * rate), MIXER_BUFFER):
+        first = (stretch.start - rate // 2) // MIXER_BUFFER * MIXER_BUFFER
+        last = first + round((START_LATE + 0.5) * rate)
+        speakers, size = self.recording.speakers, MIXER_BUFFER * self.recording.speakers
+        rest, _ = without_effects(self.recording, self.sounds, self.starts, self.lines, first,
+                                  last + RISE * MIXER_BUFFER)
+        scored = []
+        for begin in range(first, last, MIXER_BUFFER):
             at = begin + rate // 2
             offset = at - begin - held_between(stretch.held, begin, at)
             mix = self.recording.part(at, at + window)
-            own = self.music.part(stretch.piece, offset, len(mix) // self.recording.speakers)
-            gain = gain_of(mix, own)
-            if gain is not None and (not best or gain > best[1]):
-                best = (begin, gain)
-        return best
+            gain = gain_of(mix, self.music.part(stretch.piece, offset, len(mix) // speakers)) or 0
+            if gain <= 0:
+                continue
+            head = self.music.part(stretch.piece, 0, RISE * MIXER_BUFFER)
+            low = (begin - first) * speakers
+            rise = [(gain_of(rest[low + at : low + at + size], head[at : at + size]) or 0) / gain
+                    for at in range(0, len(head), size)]
+            misfit = sum((value - min(1, (number + 1) / RISE_BUFFERS)) ** 2 for number, value in enumerate(rise))
+            scored.append((begin, gain, misfit))
+        best = max((gain for _, gain, _ in scored), default=0)
+        likely = [(misfit, begin, gain) for begin, gain, misfit in scored if gain >= NEARLY * best]
+        return min(likely)[1:] if likely else None
 
     def follow(self, stretch):
         """The places of the stretch: the first half a second after its beginning, then every `PLACE_EVERY`, away
@@ -1014,7 +1030,7 @@ class Follower:
 def judge_model(recording, sounds, music, lines, starts, check, keep):
     """Holds the recording to what should be heard at every moment and every seam; prints what it measured."""
     model = hearing_model(recording, lines)
-    follower, rate, seconds = Follower(recording, music), recording.rate, recording.seconds
+    follower, rate, seconds = Follower(recording, music, sounds, starts, lines), recording.rate, recording.seconds
     print(f"\n{'music that should play':22}{'from s':>8}{'to s':>8}{'late s':>8}{'places':>8}{'least gain':>12}"
           f"{'fade-in':>9}{'fade-out':>10}{'after':>7}")
     for stretch in model.stretches:
