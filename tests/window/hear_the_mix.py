@@ -59,7 +59,8 @@ SILENT = -90.0  # dBFS of the peak: not a sample above the last bits (clean: dig
 MUSIC_LEVEL = (-34.0, -14.0)  # dBFS of RMS: music neither lost nor too loud (clean: -27.9 to -20.2)
 STEADY = 6.0  # dB that a second of music may stray from the median second of its phase (clean: 3.8 at most)
 ONE_VOICE = (0.66, 1.5)  # an effect's gain in the mix (clean: 0.87 to 1.13; half a level 0.5, twice 2)
-AUDIBLE = -6.0  # dB that an effect's loudest tenth of a second may lie below the rest of the mix there (clean: -3.6)
+AUDIBLE = -8.5  # dB that an effect's loudest tenth of a second may lie below the rest of the mix there (clean: -5.1
+#   at least, a tower's shot in a crowded battle; at a quarter of its level it would lie 12 dB lower)
 WHOLE = 0.23  # the least gain of each measurable eighth of a death (clean: 0.46 at least; cut off, 0)
 MEASURABLE = 12.0  # dB below the mix at which a part of a sound can still be told from the rest
 # Of full scale: a larger jump from or to digital silence is a click (clean: 0.0064 at most; the pause's fade cut:
@@ -82,6 +83,7 @@ PLACED = 0.5  # the least gain of a piece at the place it should have reached (c
 FADE_IN = 0.39  # the most gain of a piece's first buffer (clean: 0.18 at most; without its fade-in: 0.83 at least)
 FADE_OUT = 0.6  # the most that a piece's gain drops in one buffer as it stops (clean: 0.43 at most, where a bunker
 #   explodes as it stops; cut off: 0.83 at least)
+MASKED = 6.0  # dB under the rest of the mix at which a piece's gain in a buffer is not measured as it stops
 STOPPED = 0.3  # the most gain left of a piece 0.8 s after it should have stopped (clean: 0.10 at most)
 HUM_HEARD = 0.35  # the least gain of a booster's loop during its life (clean: 0.72 at least; played once: -0.07)
 HUM_GONE = 0.4  # the most gain of a booster's loop after its end (clean: 0.16 at most; outliving it: 1.03)
@@ -1074,7 +1076,11 @@ def judge_model(recording, sounds, music, lines, starts, check, keep):
             rest[cut:] = [a - b for a, b in zip(rest[cut:], follower.music_under(stretch.end, high - stretch.end))]
             size = MIXER_BUFFER * recording.speakers
             own = music.part(stretch.piece, offset + low - frame, high - low)
-            gains = [gain_of(rest[at : at + size], own[at : at + size]) for at in range(0, len(rest) - size + 1, size)]
+            mix = recording.part(low, high)
+            # A buffer in which the piece lies far under what else sounds (a bunker's explosion) tells nothing.
+            gains = [gain_of(rest[at : at + size], own[at : at + size])
+                     if level(own[at : at + size]) + decibels(gain) >= level(mix[at : at + size]) - MASKED else None
+                     for at in range(0, len(rest) - size + 1, size)]
             # Until it is gone: beyond, the gain is measured in what else plays.
             heard = list(itertools.takewhile(lambda value: value is None or value >= gain / 20, gains))
             gone = gains[len(heard) : len(heard) + 1]
