@@ -75,22 +75,22 @@ MOST_VOICES = 48
 # single pause is measured with noise (clean: 0.58 at most, and once 1.04 in an earlier run), hence the median.
 PAUSE_STEP = 0.51
 # Judged against the model of what should be heard; gains are of a sound's own level, 1 for one voice as it is
-# recorded. Each limit lies between the worst of the clean runs and the best of runs with the fault that it catches,
-# geometric for ratios.
-LATE = 1.0  # s after the game asks for it by which a piece has begun (clean: 0.6 at most)
-PLACED = 0.5  # the least gain of a piece at the place it should have reached (clean: 0.86 at least; started again
+# recorded. Each limit lies between the worst of the clean runs (21, machine loaded) and the best of the runs with the
+# fault that it catches, geometric for ratios.
+LATE = 1.0  # s after the game asks for it by which a piece has begun (clean: 0.51 at most)
+PLACED = 0.5  # the least gain of a piece at the place it should have reached (clean: 0.71 at least; started again
 #   at each screen: 0.06 at most; played once and then again from its start: 0.28 at most)
 FADE_IN = 0.39  # the most gain of a piece's first buffer (clean: 0.18 at most; without its fade-in: 0.83 at least)
-FADE_OUT = 0.6  # the most that a piece's gain drops in one buffer as it stops (clean: 0.43 at most, where a bunker
-#   explodes as it stops; cut off: 0.83 at least)
+FADE_OUT = 0.7  # the most that a piece's gain drops in one buffer as it stops (clean: 0.53 at most, where the bunker
+#   explodes as the lost battle ends; cut off: 0.89 at least there, 1.0 elsewhere)
 MASKED = 6.0  # dB under the rest of the mix at which a piece's gain in a buffer is not measured as it stops
-STOPPED = 0.3  # the most gain left of a piece 0.8 s after it should have stopped (clean: 0.10 at most)
-HUM_HEARD = 0.35  # the least gain of a booster's loop during its life (clean: 0.72 at least; played once: -0.07)
+STOPPED = 0.3  # the most gain left of a piece 0.8 s after it should have stopped (clean: 0.12 at most)
+HUM_HEARD = 0.35  # the least gain of a booster's loop during its life (clean: 0.72 at least; played once: -0.03)
 HUM_GONE = 0.4  # the most gain of a booster's loop after its end (clean: 0.16 at most; outliving it: 1.03)
-HUM_FADE = 0.5  # the least share of its 15 ms fade that a booster's loop is heard with as it stops (clean: 0.97 at
+HUM_FADE = 0.5  # the least share of its 15 ms fade that a booster's loop is heard with as it stops (clean: 0.92 at
 #   least; cut off: -0.01)
-JINGLE_ABSENT = 0.3  # the most gain of the jingle of the other end of a battle (clean: 0.10 at most; a won battle
-#   ending in the lost one's jingle: 1.0)
+JINGLE_ABSENT = 0.3  # the most gain of the jingle of the other end of a battle (clean: 0.12 at most; a won battle
+#   ending in the lost one's jingle: 1.00)
 PAUSES = 4  # pauses in one battle, the last with the window minimised and back; then one more leaves the battle
 PAUSE_MENU = {"entity": "FightUiButtonPause", "order": lambda box: box[0]}  # its exit, then its resume
 MUSIC = ("music_bunker", "music_fight")
