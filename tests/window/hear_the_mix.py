@@ -1,31 +1,35 @@
 #!/usr/bin/env python3
-"""Plays a staged game in the real window with SDL's disk audio driver, then measures what the mixer sent out.
+"""Plays a staged game in the real window with SDL's disk audio driver, then holds what the mixer sent out to what a
+player should hear.
 
 Usage: tests/window/hear_the_mix.py FOLDER_OF_THE_PROGRAMS [FOLDER_TO_KEEP_THE_RECORDING_IN]
        tests/window/hear_the_mix.py FOLDER_OF_THE_PROGRAMS KEPT_FOLDER --again    (measures a kept recording anew)
 
-The welcome screen, the bunker, a button, a harvest, the settings' two switches, a battle with towers and deaths,
-paused and resumed four times, the window minimised and back during the last pause, then left through its pause menu's
-exit, which must bring the bunker's music back; a second battle, its victory, and a minimised window. The game's debug
-log names every sound that the mixer starts and stops, and the recording grows with the wall clock, so a line's place
-in the recording is the recording's size when the line arrives; the script waits for lines, not for guessed seconds,
-and taps what the game says it shows. Each effect is found in the recording by its own waveform, decoded by the same
-SDL_mixer, which tells how loud it came out and whether it was cut off or doubled; effects that overlap are fitted
-together. The music is found the same way, sample for sample, so the recording tells which piece plays. Around every
-seam (a start, stop, pause, resume, minimising) each sound's gain is measured in every eighth of a mixer buffer: a
-fade steps by a fifth of its level at most, a cut by all of it. A single step is measured with noise where a voice
-lies far below the others, so the steps are shown as information, and what is judged is the music's median step over
-the pauses, where a pause without its fade steps by all of the music's level.
+The welcome screen, the bunker, a button, a harvest, the map and back to the bunker, the settings' two switches, a
+battle with towers, deaths and a booster from its start to its end, paused and resumed four times, the window
+minimised and back during the last pause, then left through its pause menu's exit; a battle lost, with its piece
+playing on past its own length; a battle won, and a minimised window. The script waits for lines of the log, not for
+guessed seconds, and taps what the game says it shows. The recording grows with the wall clock, so a line's place in
+the recording is the recording's size when the line arrives.
 
-What the log alone tells, and the recording cannot: which effects the game asked for (so which ones must be heard),
-when an effect or a piece started and on which channel (so where to look for it, and which effect a stopped channel
-played), how many voices played, and where the seams are. Whether and how each of them sounded is measured.
+What should be heard comes from the game's own account of its state in its debug log (its screens, its sound
+settings, the battle's pauses, boosters and end, the window out of sight) and the game's rules: which piece each
+screen plays, carrying on across the screens that share it; each booster's loop for its booster's life; the jingle of
+a battle's end; nothing while the battle is paused, the window is out of sight or sound and music are off. The
+recording is held to it over its whole length: each piece, found sample for sample where it should have got to, at
+every second; its start fading in and its stop fading out, buffer by buffer; each booster's loop through its life,
+gone after it, and fading at its stop; the right jingle and not the other; silence where there should be silence.
 
-Prints the levels as a table, writes the worst value of each measure to measures.json beside the recording, and fails
-on a fault in the mix.
+The effects that taps start are found by their own waveforms, decoded by the same SDL_mixer, which tells how loud they
+came out and whether one was cut off or doubled; only the log can tell which ones the game asked for and when. The
+music's step at each pause is measured in eighths of a mixer buffer, and their median is judged.
+
+Prints what it measured, writes the worst value of each measure to measures.json beside the recording, and fails on
+a fault in the mix.
 """
 
 import ctypes
+import itertools
 import json
 import math
 import operator
@@ -45,6 +49,8 @@ import window_game
 from window_game import xdotool
 
 TOWER_WAIT = 120  # seconds; the aliens come within the towers' reach about 26 s into the battle, later when held off
+LOSS_WAIT = 240  # seconds; one tank loses in about 90 s
+BOOSTER, BOOSTER_BUTTON = "shield_units", 2  # the third booster from the left; its first grade lasts 6 s
 
 # The limits lie in the middle, geometric for ratios, between the worst value of 20 clean runs and the best of runs
 # with a fault: measured where a fault was staged (the pause's fade cut from the music alone, and from the whole
@@ -53,7 +59,8 @@ SILENT = -90.0  # dBFS of the peak: not a sample above the last bits (clean: dig
 MUSIC_LEVEL = (-34.0, -14.0)  # dBFS of RMS: music neither lost nor too loud (clean: -27.9 to -20.2)
 STEADY = 6.0  # dB that a second of music may stray from the median second of its phase (clean: 3.8 at most)
 ONE_VOICE = (0.66, 1.5)  # an effect's gain in the mix (clean: 0.87 to 1.13; half a level 0.5, twice 2)
-AUDIBLE = -6.0  # dB that an effect's loudest tenth of a second may lie below the rest of the mix there (clean: -3.6)
+AUDIBLE = -8.5  # dB that an effect's loudest tenth of a second may lie below the rest of the mix there (clean: -5.1
+#   at least, a tower's shot in a crowded battle; at a quarter of its level it would lie 12 dB lower)
 WHOLE = 0.23  # the least gain of each measurable eighth of a death (clean: 0.46 at least; cut off, 0)
 MEASURABLE = 12.0  # dB below the mix at which a part of a sound can still be told from the rest
 # Of full scale: a larger jump from or to digital silence is a click (clean: 0.0064 at most; the pause's fade cut:
@@ -61,16 +68,29 @@ MEASURABLE = 12.0  # dB below the mix at which a part of a sound can still be to
 STEP_IN_SILENCE = 0.0114
 SEAM = 1.0  # of the largest step near a loop's seam in the sound's file: a larger jump there is a click
 MOST_VOICES = 48
-# The least share of a phase's sound, less its effects, that the piece that should play explains (clean: 0.959 at
-# least, just after a resume; a piece that does not play explains 0.071 at most, and the bunker's music stranded
-# after leaving a paused battle 0.006 at most).
-MUSIC_HEARD = 0.26
 # Of the music's own level: the median, over the five pauses of a run, of the largest step of its gain in an eighth
 # of a buffer at each pause. The pause fades the whole output first, so the gain steps by about a fifth; a pause that
 # pauses the music at once, without that fade, steps by all of it (clean: 0.263 at most in 41 runs, 20 of them with
 # the mixer before its requests were queued; without the fade: 0.976 at least in 23, 3 of them with the queue). A
 # single pause is measured with noise (clean: 0.58 at most, and once 1.04 in an earlier run), hence the median.
 PAUSE_STEP = 0.51
+# Judged against the model of what should be heard; gains are of a sound's own level, 1 for one voice as it is
+# recorded. Each limit lies between the worst of the clean runs (21, machine loaded) and the best of the runs with the
+# fault that it catches, geometric for ratios.
+LATE = 1.0  # s after the game asks for it by which a piece has begun (clean: 0.51 at most)
+PLACED = 0.5  # the least gain of a piece at the place it should have reached (clean: 0.71 at least; started again
+#   at each screen: 0.06 at most; played once and then again from its start: 0.28 at most)
+FADE_IN = 0.39  # the most gain of a piece's first buffer (clean: 0.18 at most; without its fade-in: 0.83 at least)
+FADE_OUT = 0.7  # the most that a piece's gain drops in one buffer as it stops (clean: 0.53 at most, where the bunker
+#   explodes as the lost battle ends; cut off: 0.89 at least there, 1.0 elsewhere)
+MASKED = 6.0  # dB under the rest of the mix at which a piece's gain in a buffer is not measured as it stops
+STOPPED = 0.3  # the most gain left of a piece 0.8 s after it should have stopped (clean: 0.12 at most)
+HUM_HEARD = 0.35  # the least gain of a booster's loop during its life (clean: 0.72 at least; played once: -0.03)
+HUM_GONE = 0.4  # the most gain of a booster's loop after its end (clean: 0.16 at most; outliving it: 1.03)
+HUM_FADE = 0.5  # the least share of its 15 ms fade that a booster's loop is heard with as it stops (clean: 0.92 at
+#   least; cut off: -0.01)
+JINGLE_ABSENT = 0.3  # the most gain of the jingle of the other end of a battle (clean: 0.12 at most; a won battle
+#   ending in the lost one's jingle: 1.00)
 PAUSES = 4  # pauses in one battle, the last with the window minimised and back; then one more leaves the battle
 PAUSE_MENU = {"entity": "FightUiButtonPause", "order": lambda box: box[0]}  # its exit, then its resume
 MUSIC = ("music_bunker", "music_fight")
@@ -125,25 +145,34 @@ def left_to_right(box):
     return box[0]
 
 
-def start_battle(game):
-    """From the map: El Paso, the westmost area, with light tanks, helicopters and the towers' rockets. Returns the
-    index of the line that started the battle's music."""
+def start_battle(game, lose=False):
+    """From the map: El Paso, the westmost area, with light tanks, helicopters and the towers' rockets, or, for a
+    battle to lose, one light tank alone. Returns the index of the line that started the battle's music."""
     game.tap(entity="MapPoint", order=left_to_right, then="starts screen_open")
     pause(0.3)
     tabs = {"entity": "MissionUnitTab", "order": left_to_right}
     plus = {"entity": "BtnMissionStep", "where": right_half, "order": lambda box: box[1]}
-    for tab in (0, 1):  # light tanks and helicopters, which are quick: one of each a wave, so that aliens get through
+    for tab in (0,) if lose else (0, 1):  # light tanks and helicopters, which are quick: one of each a wave
         game.tap(**tabs, nth=tab)
         pause(0.2)
-        for _ in range(2):
+        for _ in range(1 if lose else 2):
             game.tap(**plus)
-    game.tap(**tabs, nth=3)  # the towers' rockets
-    pause(0.2)
-    for row in range(3):
-        game.tap(**plus, nth=row)
+    if not lose:
+        game.tap(**tabs, nth=3)  # the towers' rockets
+        pause(0.2)
+        for row in range(3):
+            game.tap(**plus, nth=row)
     started = game.tap(entity="BtnMission", then="starts music_fight").index
     pause(0.3)
     return started
+
+
+def started(game, sound, what, after=None, limit=window_game.WAIT):
+    """The line on which the mixer starts the sound; a fault in the mix where it does not."""
+    try:
+        return game.wait_for(f"starts {sound}", after, limit)
+    except window_game.Fault as fault:
+        raise window_game.Fault(f"{fault}\nFaults in the mix:\n{what} did not start within {limit} s") from None
 
 
 def pause(seconds=0.4):
@@ -173,6 +202,9 @@ def play(game):
         pause(0.3)
         hold(*back)
 
+    def to_map():
+        game.tap(entity="BunkerCommand", then="^screen: map")  # the command post leads to the map
+
     game.loaded()
     pause()
     hold("welcome screen", 0.8, None)
@@ -189,8 +221,10 @@ def play(game):
     heard.append(game.tap(entity="BtnBunkerHarvest", then="starts harvest").index)
     hold("bunker, a button, rent and a harvest", 1, "music_bunker")
 
-    game.tap(entity="BunkerCommand", then="starts screen_open")  # the command post leads to the map
+    # The map and the bunker share a piece, which carries on across them.
+    to_map()
     pause()
+    hold("map", 1, "music_bunker")
     game.tap(text="Settings", then="starts button")
     pause(0.6)
     switches = {"entity": "BtnSettingBig", "order": left_to_right}
@@ -209,6 +243,12 @@ def play(game):
     pause(0.3)
     heard.append(game.tap(entity="BtnCloseSettings", then="starts button").index)
     pause(0.6)
+    game.key("BackSpace")
+    game.wait_for("^screen: bunker")
+    pause(0.6)
+    hold("bunker again", 1, "music_bunker")
+    to_map()
+    pause()
 
     fight = start_battle(game)
     for _ in range(3):
@@ -216,10 +256,20 @@ def play(game):
             game.tap(entity="FightButton", order=left_to_right, nth=button)
             pause(0.2)
     hold("battle", 2, "music_fight", music_alone=True)
-    game.wait_for("starts tower_shot", fight, TOWER_WAIT)
-    game.wait_for("starts die_", fight)
+    started(game, "tower_shot", "a tower's shot", fight, TOWER_WAIT)
+    started(game, "die_", "a death", fight)
     pause(1)
     hold("battle with deaths and towers", 1.5, "music_fight", music_alone=True)
+
+    # A booster from its start to its end: the units' shield, whose hum loops for its life.
+    boosters = {"entity": "FightButtonBooster", "order": left_to_right, "nth": BOOSTER_BUTTON}
+    game.tap(**boosters)
+    pause(0.3)
+    game.tap(entity="FightUiBoosterItem", order=left_to_right)  # its first grade
+    pause(0.3)
+    game.tap(**boosters, then=f"^booster: {BOOSTER} runs")
+    game.wait_for(f"^booster: {BOOSTER} ends")
+    pause(1)
 
     for number in range(PAUSES):
         game.tap(entity="BtnPause", then="paused")
@@ -238,14 +288,25 @@ def play(game):
     game.wait_until("screen", "bunker")
     pause(0.6)
     hold("bunker, after leaving a paused battle", 2, "music_bunker")
-    game.tap(entity="BunkerCommand", then="starts screen_open")
+    to_map()
+
+    # A battle lost: one tank against the aliens, whose piece plays on past its own length.
+    start_battle(game, lose=True)
+    game.wait_for("^battle: lost", limit=LOSS_WAIT)
+    game.wait_for("^screen: result")
+    hold("defeat", 4.4, "music_bunker")  # battle_lost lasts 4.2 s
+    game.tap(text="Continue", then="^screen: ")
+    pause(0.3)
+    if game.state()["screen"] == "bunker":
+        to_map()
 
     start_battle(game)
     pause(0.5)
     hold("the next battle", 1, "music_fight")
     after = game.mark()
     game.key("space")  # a won battle
-    heard.append(game.wait_for("starts battle_won", after).index)
+    game.wait_for("^battle: won", after)
+    game.wait_for("^screen: result")
     hold("victory", 4.4, "music_bunker")  # battle_won lasts 4.2 s
     minimise("window minimised", ("window back", 1.5, "music_bunker", True))
     return phases, heard
@@ -490,12 +551,14 @@ def silence_edges(recording):
     return edges, lengths
 
 
-def without_effects(recording, sounds, starts, lines, low, high):
-    """The recording from `low` to `high`, less every effect that overlaps it, as fitted: what is left is the
-    music and the sounds that went on, in which a seam's click cannot hide behind an effect's own attack. Also the
-    frames at which those effects began."""
+def without_effects(recording, sounds, starts, lines, low, high, keep=None):
+    """The recording from `low` to `high`, less every effect that overlaps it, as fitted, but `keep`: what is left
+    is the music and the sounds that went on, in which a seam's click cannot hide behind an effect's own attack. Also
+    the frames at which those effects began."""
     speakers, part, begun = recording.speakers, list(recording.part(low, high)), set()
     for index, _, name, _ in starts:
+        if name == keep:
+            continue
         begin, reference = recording.frame_at(lines[index].at), sounds.samples(name)
         if low - 4 * MIXER_BUFFER <= begin + len(reference) // speakers and begin <= high + 4 * MIXER_BUFFER:
             found = fit(recording, sounds, name, begin)
@@ -649,18 +712,6 @@ def explained(mix, own):
     return product * product / (energy * total), product / energy
 
 
-def music_heard(recording, sounds, music, starts, lines, start, end):
-    """The share of the phase's sound, less its effects, that each piece explains where it fits best, over the
-    middle of the phase, a second at most."""
-    middle, half = (start + end) // 2, min(recording.rate // 2, (end - start) // 2 - recording.rate // 10)
-    rest, _ = without_effects(recording, sounds, starts, lines, middle - half, middle + half)
-    shares = {}
-    for name in MUSIC:
-        found = music.align_near(name, rest, middle - half)
-        shares[name] = found[1] if found else 0.0
-    return shares
-
-
 def solve(matrix, vector):
     """Least squares by Gaussian elimination on the normal equations; zero for a source that is silent."""
     size = len(vector)
@@ -745,6 +796,413 @@ def gain_steps(recording, sounds, music, starts, lines, frame, stopped=None):
     return steps
 
 
+# What a player should hear, from the game's own account of its state: the screens it shows, its settings, the
+# battle's pauses, its boosters and its end, and the window out of sight. Nothing here reads what the mixer says of
+# its own requests.
+SCREEN_PIECE = {"fight": "music_fight", "entry": None, "welcome": None}  # every other screen: "music_bunker"
+HUMS = {"repair": "booster_repair", "shield_units": "booster_shield", "shield_bunker": "booster_shield",
+        "speed": "booster_speed", "spawn": "booster_spawn"}  # the shot booster has none
+REPAIR_TICK = 1.0  # s: the repair's hum stops at the first of its ticks
+JINGLES = {"won": "battle_won", "lost": "battle_lost"}
+STATE = re.compile(r"^(screen|settings|battle|booster|window): (.*)")
+
+
+@dataclass
+class Stretch:
+    """A piece that should play from `start` to `end` (frames of the recording), carrying on across the screens that
+    share it, held where the game is out of hearing."""
+    piece: str
+    start: int
+    end: int
+    held: list  # (first, last) frames
+    fades_out: bool  # it stops while it is heard
+
+
+@dataclass
+class Hum:
+    """A booster's loop, heard for the booster's life."""
+    kind: str
+    sound: str
+    start: int
+    end: int
+    held: list
+
+
+@dataclass
+class Model:
+    stretches: list
+    hums: list
+    quiet: list  # (first, last, why): nothing at all should be heard
+    jingles: list  # (the jingle of the battle's end, the frame at which its result screen starts)
+
+
+def hearing_model(recording, lines):
+    """What should be heard, from the lines of the game's state in its log."""
+    stretches, hums, quiet, jingles = [], [], [], []
+    screen, music_on, sound_on, paused, hidden, waiting = None, True, True, False, False, True
+    playing, quiet_since, outcome = None, None, None
+    running_hums = {}
+
+    def end_hum(sound, frame):
+        if sound in running_hums:
+            hum = running_hums.pop(sound)
+            hum.end = min(hum.end, frame)
+
+    for line in lines:
+        frame = recording.frame_at(line.at)
+        was_silent = paused or hidden or waiting
+        if line.text.startswith("os_observer > release"):
+            waiting = False
+        found = STATE.match(line.text)
+        if found:
+            what, value = found[1], found[2]
+            if what == "screen":
+                screen, paused = value, False
+                for sound in list(running_hums):
+                    end_hum(sound, frame)
+                if value == "result" and outcome:
+                    jingles.append((JINGLES[outcome], frame))
+                    outcome = None
+            elif what == "settings":
+                setting, state = value.split()
+                if setting == "music":
+                    music_on = state == "on"
+                else:
+                    sound_on = state == "on"
+            elif what == "battle":
+                if value in ("paused", "resumed"):
+                    paused = value == "paused"
+                else:
+                    outcome = value
+                    for sound in list(running_hums):
+                        end_hum(sound, frame)
+            elif what == "booster":
+                kind, _, rest = value.partition(" ")
+                if kind in HUMS and sound_on and rest.startswith("runs"):
+                    life = REPAIR_TICK if kind == "repair" else float(rest.split()[2])
+                    running_hums[HUMS[kind]] = Hum(kind, HUMS[kind], frame, frame + round(life * recording.rate), [])
+                    hums.append(running_hums[HUMS[kind]])
+                elif rest == "ends":
+                    end_hum(HUMS.get(kind), frame)
+            elif what == "window":
+                hidden = value == "out of sight"
+        silent = paused or hidden or waiting
+        piece = (SCREEN_PIECE.get(screen, "music_bunker") if screen else None) if music_on else None
+        if playing and piece != playing.piece:
+            playing.end, playing.fades_out = frame, not was_silent
+            if playing.held and playing.held[-1][1] is None:
+                playing.held[-1] = (playing.held[-1][0], frame)
+            playing = None
+        if piece and not playing:
+            playing = Stretch(piece, frame, recording.frames, [], False)
+            stretches.append(playing)
+        if silent != was_silent:
+            for holder in [playing, *running_hums.values()] if playing else running_hums.values():
+                if silent:
+                    holder.held.append((frame, None))
+                elif holder.held and holder.held[-1][1] is None:
+                    holder.held[-1] = (holder.held[-1][0], frame)
+        hushed = silent or not (music_on or sound_on)
+        if hushed and quiet_since is None:
+            quiet_since = (frame, "paused" if paused else "out of sight" if hidden else
+                           "before the welcome screen's tap" if waiting else "sound and music off")
+        elif not hushed and quiet_since is not None:
+            quiet.append((quiet_since[0], frame, quiet_since[1]))
+            quiet_since = None
+    for holder in stretches + hums:
+        holder.held = [(first, recording.frames if last is None else last) for first, last in holder.held]
+    return Model(stretches, hums, quiet, jingles)
+
+
+def held_between(held, low, high):
+    """The frames from `low` to `high` that lie in the holds."""
+    return sum(max(0, min(last, high) - max(first, low)) for first, last in held)
+
+
+def gain_of(mix, own):
+    """The gain at which `own` best matches `mix`, or None where `own` is too quiet to tell."""
+    energy = dot(own, own)
+    return dot(mix, own) / energy if energy > len(own) * 4 else None
+
+
+PLACE_WINDOW = 0.25  # s of the mix over which a piece's gain is measured at a place
+PLACE_EVERY = 1.0  # s between the places at which a piece is looked for
+START_LATE = 3.0  # s after the game asks for it within which a piece's beginning is looked for
+RISE, RISE_BUFFERS = 12, 6.5  # buffers of a piece's beginning compared with its fade-in, which takes 150 ms
+NEARLY = 0.6  # of the best match, at which an earlier place is taken for a piece's beginning
+JITTER = 16  # buffers by which a piece held by a pause may seem to move, as the log's lines arrive late or early
+
+
+class Follower:
+    """Follows each stretch of music through the recording: where it begins, and its gain at every place it should
+    have reached since, as it carries on."""
+
+    def __init__(self, recording, music, sounds, starts, lines):
+        self.recording, self.music = recording, music
+        self.sounds, self.starts, self.lines = sounds, starts, lines  # the effects, to take out of a beginning
+        self.places = []  # (stretch, frame of the recording, the piece's frame there, its gain)
+
+    def gain_at(self, name, frame, offset, length):
+        mix = self.recording.part(frame, frame + length)
+        return gain_of(mix, self.music.part(name, offset, len(mix) // self.recording.speakers))
+
+    def begin(self, stretch):
+        """The frame at which the piece begins, at the start of a mixer buffer, and its gain there. Of the places
+        from half a second before the game asked for it to `START_LATE` after that match nearly as well as the best,
+        the one whose first buffers rise as its fade-in should. A piece repeats its bars and beats, so other places
+        match as well further on; only where it begins does it rise from nothing."""
+        rate, window = self.recording.rate, round(PLACE_WINDOW * self.recording.rate)
+        first = (stretch.start - rate // 2) // MIXER_BUFFER * MIXER_BUFFER
+        last = first + round((START_LATE + 0.5) * rate)
+        speakers, size = self.recording.speakers, MIXER_BUFFER * self.recording.speakers
+        rest, _ = without_effects(self.recording, self.sounds, self.starts, self.lines, first,
+                                  last + RISE * MIXER_BUFFER)
+        scored = []
+        for begin in range(first, last, MIXER_BUFFER):
+            at = begin + rate // 2
+            offset = at - begin - held_between(stretch.held, begin, at)
+            mix = self.recording.part(at, at + window)
+            gain = gain_of(mix, self.music.part(stretch.piece, offset, len(mix) // speakers)) or 0
+            if gain <= 0:
+                continue
+            head = self.music.part(stretch.piece, 0, RISE * MIXER_BUFFER)
+            low = (begin - first) * speakers
+            rise = [(gain_of(rest[low + at : low + at + size], head[at : at + size]) or 0) / gain
+                    for at in range(0, len(head), size)]
+            misfit = sum((value - min(1, (number + 1) / RISE_BUFFERS)) ** 2 for number, value in enumerate(rise))
+            scored.append((begin, gain, misfit))
+        best = max((gain for _, gain, _ in scored), default=0)
+        likely = [(misfit, begin, gain) for begin, gain, misfit in scored if gain >= NEARLY * best]
+        return min(likely)[1:] if likely else None
+
+    def follow(self, stretch):
+        """The places of the stretch: the first half a second after its beginning, then every `PLACE_EVERY`, away
+        from its holds; each expected where the last one was found, plus the frames played since."""
+        rate, window = self.recording.rate, round(PLACE_WINDOW * self.recording.rate)
+        begun = self.begin(stretch)
+        if not begun:
+            return None
+        begin, _ = begun
+        last = min(stretch.end, self.recording.frames) - window - rate // 10
+        offset, places, previous = rate // 2, [], None
+        # A place every `PLACE_EVERY`, and one on either side of each hold, across which the piece must carry on.
+        frames = set(range(begin + rate // 2, last + 1, round(PLACE_EVERY * rate)))
+        frames |= {frame for first, end in stretch.held
+                   for frame in (first - rate // 5 - window - 1, end + rate // 2 + 1)
+                   if begin + rate // 2 <= frame <= last}
+        for frame in sorted(frames):
+            near_hold = any(first - rate // 5 <= frame + window and frame <= end + rate // 2
+                            for first, end in stretch.held)
+            if not near_hold:
+                if previous:
+                    played = frame - previous[0] - held_between(stretch.held, previous[0], frame)
+                    guess = previous[1] + played
+                    held = held_between(stretch.held, previous[0], frame)
+                    candidates = [guess] if not held else [guess + step * MIXER_BUFFER
+                                                           for step in range(-JITTER, JITTER + 1)]
+                else:
+                    candidates = [offset]
+                scored = [(self.gain_at(stretch.piece, frame, candidate, window) or 0, candidate)
+                          for candidate in candidates]
+                gain, place = max(scored)
+                places.append((stretch, frame, place, gain))
+                if gain >= PLACED:  # where the seams' measures look for it
+                    self.music.anchors.add((stretch.piece, place - frame, frame))
+                previous = (frame, place)
+        self.places += places
+        return begin, places
+
+    def music_under(self, frame, count):
+        """The music that should sound from `frame` on, at the place and gain where it was followed last."""
+        within = [place for place in self.places if place[0].start <= frame < place[0].end]
+        known = [place for place in within if place[1] <= frame] or within[:1]
+        if not known:
+            return array("h", bytes(2 * count * self.recording.speakers))
+        stretch, at, offset, gain = known[-1]
+        played = frame - at - held_between(stretch.held, min(at, frame), max(at, frame)) * (1 if frame >= at else -1)
+        part = self.music.part(stretch.piece, offset + played, count)
+        return array("h", (round(gain * sample) for sample in part))
+
+    def rest(self, sounds, starts, lines, low, high, keep=None):
+        """The recording from `low` to `high`, less its effects but `keep` and less the music that should sound."""
+        part, _ = without_effects(self.recording, sounds, starts, lines, low, high, keep)
+        return [a - b for a, b in zip(part, self.music_under(low, high - low))]
+
+
+def judge_model(recording, sounds, music, lines, starts, check, keep):
+    """Holds the recording to what should be heard at every moment and every seam; prints what it measured."""
+    model = hearing_model(recording, lines)
+    follower, rate, seconds = Follower(recording, music, sounds, starts, lines), recording.rate, recording.seconds
+    print(f"\n{'music that should play':22}{'from s':>8}{'to s':>8}{'late s':>8}{'places':>8}{'least gain':>12}"
+          f"{'fade-in':>9}{'fade-out':>10}{'after':>7}")
+    for stretch in model.stretches:
+        if stretch.end - stretch.start < rate:
+            continue  # asked for and taken back at once: nothing to follow
+        name = f"{stretch.piece}"
+        followed = follower.follow(stretch)
+        if not followed:
+            check(False, f"{name} from {seconds(stretch.start):.2f} s: not heard where it should begin")
+            continue
+        begin, places = followed
+        late = seconds(begin - stretch.start)
+        keep("music: seconds from the game's asking to the piece's start", late)
+        check(late <= LATE, f"{name}: began {late:.2f} s after the game asked for it")
+        # At every place: the piece there, carrying on from where it was.
+        for _, _, _, gain in places:
+            keep("music at its place: least gain", gain, least=True)
+        missed = [(frame, offset, gain) for _, frame, offset, gain in places if gain < PLACED]
+        if missed:
+            frame, offset, gain = missed[0]
+            check(False, f"{name}: not heard at its place at {len(missed)} of its {len(places)} places, the first at "
+                  f"{seconds(frame):.2f} s, {seconds(offset):.2f} s into it, where it should have carried on to (gain "
+                  f"{gain:.2f})")
+        least = min((gain for *_, gain in places), default=math.nan)
+        # Its start: the first buffer against the gain half a second on.
+        steady = places[0][3] if places else 0
+        head = gain_of(recording.part(begin, begin + MIXER_BUFFER), music.part(stretch.piece, 0, MIXER_BUFFER))
+        fade_in = (head or 0) / steady if steady > 0 else math.nan
+        keep("music starts: gain of the first buffer, of its level", fade_in)
+        check(fade_in <= FADE_IN, f"{name} at {seconds(begin):.2f} s starts at {fade_in:.2f} of its level, without a "
+              f"fade-in")
+        fade_out = after = math.nan
+        if stretch.fades_out and places and places[-1][3] >= PLACED and stretch.end < recording.frames - rate:
+            # Its stop: the largest drop of its gain from one buffer to the next while it is heard, in the mix less
+            # its effects and less the next piece; and what is left of it after its fade.
+            _, frame, offset, gain = places[-1]
+            low = (stretch.end - round(0.3 * rate)) // MIXER_BUFFER * MIXER_BUFFER
+            high = low + round(1.6 * rate) // MIXER_BUFFER * MIXER_BUFFER
+            rest, _ = without_effects(recording, sounds, starts, lines, low, high)
+            cut = (stretch.end - low) * recording.speakers
+            rest[cut:] = [a - b for a, b in zip(rest[cut:], follower.music_under(stretch.end, high - stretch.end))]
+            size = MIXER_BUFFER * recording.speakers
+            own = music.part(stretch.piece, offset + low - frame, high - low)
+            mix = recording.part(low, high)
+            # A buffer in which the piece lies far under what else sounds (a bunker's explosion) tells nothing.
+            gains = [gain_of(rest[at : at + size], own[at : at + size])
+                     if level(own[at : at + size]) + decibels(gain) >= level(mix[at : at + size]) - MASKED else None
+                     for at in range(0, len(rest) - size + 1, size)]
+            # Until it is gone: beyond, the gain is measured in what else plays.
+            heard = list(itertools.takewhile(lambda value: value is None or value >= gain / 20, gains))
+            gone = gains[len(heard) : len(heard) + 1]
+            drops = [(a - b) / gain for a, b in zip(heard, heard[1:] + gone) if a is not None and b is not None]
+            fade_out = max(drops, default=math.nan)
+            tail = round(0.5 * rate) * recording.speakers
+            after = (gain_of(rest[-tail:], own[-tail:]) or 0) / gain
+            keep("music stops: largest drop in a buffer, of its level", fade_out)
+            keep("music stops: gain left 0.8 s on, of its level", after)
+            check(fade_out <= FADE_OUT, f"{name} stops at {seconds(stretch.end):.2f} s by {fade_out:.2f} of its "
+                  f"level in one buffer, without its fade")
+            check(after <= STOPPED, f"{name} still plays after {seconds(stretch.end):.2f} s, where it should have "
+                  f"stopped (gain {after:.2f})")
+        print(f"{name:22}{seconds(stretch.start):8.2f}{seconds(stretch.end):8.2f}{late:8.2f}{len(places):8}"
+              f"{least:12.2f}"
+              f"{fade_in:9.2f}{fade_out:10.2f}{after:7.2f}")
+
+    print(f"\n{'booster loop':26}{'from s':>8}{'to s':>8}{'least gain':>12}{'most after':>12}{'fade heard':>11}")
+    for hum in model.hums:
+        loop, length = sounds.samples(hum.sound), len(sounds.samples(hum.sound)) // recording.speakers
+
+        def looped(at, count):
+            at %= length
+            taken = loop[at * recording.speakers : (at + count) * recording.speakers]
+            while len(taken) < count * recording.speakers:
+                taken += loop[: count * recording.speakers - len(taken)]
+            return taken
+
+        window = round(0.4 * rate)
+
+        def rest(frame, count):
+            """The mix less the music that should sound there."""
+            return array("h", (a - b for a, b in zip(recording.part(frame, frame + count),
+                                                       follower.music_under(frame, count))))
+
+        def hum_gain(begin, frame, count=window):
+            played = frame - begin - held_between(hum.held, begin, frame)
+            return gain_of(rest(frame, count), looped(played, count))
+
+        first = (hum.start // MIXER_BUFFER - 2) * MIXER_BUFFER
+        begin = max(range(first, first + round(0.5 * rate), MIXER_BUFFER),
+                    key=lambda begin: hum_gain(begin, begin) or 0)
+        during = [hum_gain(begin, frame) or 0 for frame in range(begin + rate // 20, hum.end - window - rate // 10,
+                                                                  rate // 4)
+                  if not any(a - rate // 5 <= frame + window and frame <= b + rate // 5 for a, b in hum.held)]
+        least = min(during, default=0)
+        after_range = range(hum.end + rate // 5, min(hum.end + rate, recording.frames - window), rate // 10)
+        gone = max((hum_gain(begin, frame) or 0 for frame in after_range), default=0)
+        # Its fade: in the buffer after the last that holds it whole, in the mix less the music and the other
+        # effects, the share of the 15 ms fade that is heard there (a cut leaves none).
+        level_ = statistics.median(during) if during else 1
+        low = (hum.end // MIXER_BUFFER - 2) * MIXER_BUFFER
+        high = low + 10 * MIXER_BUFFER
+        rest_ = follower.rest(sounds, starts, lines, low, high, keep=hum.sound)
+        size, speakers = MIXER_BUFFER * recording.speakers, recording.speakers
+        played = low - begin - held_between(hum.held, begin, low)
+        own = looped(played, high - low)
+        gains = [(gain_of(rest_[at : at + size], own[at : at + size]) or 0) / level_ for at in range(0, len(own), size)]
+        last_whole = next((number for number in range(len(gains) - 1) if gains[number + 1] < 0.6), None)
+        step = math.nan
+        if last_whole is not None and level_ >= HUM_HEARD:  # a loop lost is told above
+            at = (last_whole + 1) * size
+            fade = round(rate * 0.015)
+            ramp = [sample * max(0.0, 1 - (index // speakers) / fade)
+                    for index, sample in enumerate(own[at : at + size])]
+            step = (gain_of(rest_[at : at + size], ramp) or 0) / level_
+        print(f"{hum.sound:26}{seconds(hum.start):8.2f}{seconds(hum.end):8.2f}{least:12.2f}{gone:12.2f}{step:11.2f}")
+        keep("booster loops: least gain during the booster's life", least, least=True)
+        keep("booster loops: most gain after the booster's end", gone)
+        keep("booster loops: share of the fade heard at the stop", step, least=True)
+        check(during and least >= HUM_HEARD, f"{hum.sound}: lost during {hum.kind}'s life, from "
+              f"{seconds(hum.start):.2f} to {seconds(hum.end):.2f} s (gain {least:.2f})")
+        check(gone <= HUM_GONE, f"{hum.sound}: still heard after {hum.kind} ended at {seconds(hum.end):.2f} s "
+              f"(gain {gone:.2f})")
+        check(math.isnan(step) or step >= HUM_FADE, f"{hum.sound}: cut off at {seconds(hum.end):.2f} s without its "
+              f"fade (the fade's share heard: {step:.2f})")
+    check(any(True for _ in model.hums), "no booster was walked")
+
+    print(f"\n{'end of a battle':22}{'at s':>7}{'battle_won':>12}{'battle_lost':>13}")
+    for jingle, frame in model.jingles:
+        gains = {}
+        for name in JINGLES.values():
+            reference = sounds.samples(name)
+            head = round(0.5 * rate)
+            low = (frame // MIXER_BUFFER - 2) * MIXER_BUFFER
+
+            def jingle_gain(begin):
+                return gain_of(rest_of(begin, head), reference[: head * recording.speakers]) or 0
+
+            def rest_of(at, count):
+                return array("h", (a - b for a, b in zip(recording.part(at, at + count),
+                                                           follower.music_under(at, count))))
+
+            gains[name] = max(jingle_gain(begin) for begin in range(low, low + round(1.5 * rate), MIXER_BUFFER))
+        print(f"{jingle:22}{seconds(frame):7.2f}{gains['battle_won']:12.2f}{gains['battle_lost']:13.2f}")
+        for name, gain in gains.items():
+            if name == jingle:
+                keep("the jingle of the battle's end: least gain", gain, least=True)
+                check(ONE_VOICE[0] <= gain <= ONE_VOICE[1], f"{name} at {seconds(frame):.2f} s: gain {gain:.2f}, "
+                      "not heard as one voice")
+            else:
+                keep("the other jingle: most gain", gain)
+                check(gain <= JINGLE_ABSENT, f"{name} at {seconds(frame):.2f} s, after a battle it does not end "
+                      f"(gain {gain:.2f})")
+    check({jingle for jingle, _ in model.jingles} == set(JINGLES.values()), "not both a won and a lost battle")
+
+    print(f"\n{'should be silent':34}{'from s':>8}{'to s':>8}{'peak dBFS':>10}")
+    tapped = sorted(recording.frame_at(lines[index].at) for index, *_ in starts)
+    for first, last, why in model.quiet:
+        # A tap that ends a pause plays its own sound as the tap begins: the silence lasts until then.
+        last = min([last] + [frame - MIXER_BUFFER for frame in tapped if first + rate // 10 < frame < last])
+        low, high = first + rate // 10, last - rate // 10
+        if high - low < rate // 10:
+            continue
+        loudest = peak(recording.part(low, high))
+        print(f"{why:34}{seconds(first):8.2f}{seconds(last):8.2f}{loudest:10.1f}")
+        keep("should be silent: peak dBFS", loudest)
+        check(loudest <= SILENT, f"{why} from {seconds(first):.2f} to {seconds(last):.2f} s: not silent (peak "
+              f"{loudest:.1f} dBFS)")
+    return model
+
+
 def measure(recording, sounds, lines, phases, heard):
     """The faults, and the worst value of each measure, for choosing their limits."""
     faults, worst, music = [], {}, Music(sounds)
@@ -754,6 +1212,8 @@ def measure(recording, sounds, lines, phases, heard):
             faults.append(fault)
 
     def keep(name, value, least=False):
+        if math.isnan(value):
+            return  # not measurable here, which its own check tells
         worst[name] = (min if least else max)(worst.get(name, value), value)
 
     starts, most_voices, doubled, seams = log_facts(lines)
@@ -763,25 +1223,18 @@ def measure(recording, sounds, lines, phases, heard):
 
     print(f"\nThe mixer's output: {recording.rate} Hz, {recording.speakers} channels, 16-bit, "
           f"{recording.seconds(recording.frames):.1f} s\n")
-    print(f"{'phase':38}{'music':14}{'RMS dBFS':>9}{'peak dBFS':>10}{'1 s RMS range':>16}{'heard':>7}{'other':>7}")
+    print(f"{'phase':38}{'music':14}{'RMS dBFS':>9}{'peak dBFS':>10}{'1 s RMS range':>16}")
     for phase in phases:
         start, end = recording.frame_at(phase.start), recording.frame_at(phase.end)
         part = recording.part(start, end)
         seconds = [level(recording.part(at, at + recording.rate)) for at in range(start, end - recording.rate + 1,
                                                                                    recording.rate // 4)]
         spread = f"{min(seconds):6.1f} to {max(seconds):5.1f}" if seconds else ""
-        shares = music_heard(recording, sounds, music, starts, lines, start, end)
-        wanted = shares.get(phase.music, 0)
-        other = max(share for name, share in shares.items() if name != phase.music)
-        print(f"{phase.name:38}{phase.music or 'none':14}{level(part):9.1f}{peak(part):10.1f}{spread:>16}"
-              f"{wanted:7.3f}{other:7.3f}")
-        keep("a piece that does not play: the share it explains", other)
+        print(f"{phase.name:38}{phase.music or 'none':14}{level(part):9.1f}{peak(part):10.1f}{spread:>16}")
         if phase.music is None:
             keep("silent phases: peak dBFS", peak(part))
             check(peak(part) <= SILENT, f"{phase.name}: not silent (peak {peak(part):.1f} dBFS)")
             continue
-        keep("the piece that plays: the share it explains", wanted, least=True)
-        check(wanted >= MUSIC_HEARD, f"{phase.name}: {phase.music} is not heard (it explains {wanted:.3f} of it)")
         keep("music: least RMS dBFS", level(part), least=True)
         keep("music: most RMS dBFS", level(part))
         check(MUSIC_LEVEL[0] <= level(part) <= MUSIC_LEVEL[1], f"{phase.name}: level {level(part):.1f} dBFS")
@@ -792,11 +1245,16 @@ def measure(recording, sounds, lines, phases, heard):
 
     print(f"\n{'effect':22}{'at s':>7}{'gain':>7}{'weakest 1/8':>12}{'over the rest dB':>18}")
     played = {index: (name, frame) for index, frame, name, _ in starts}
+    quiet = hearing_model(recording, lines).quiet
     for index, _, name, _ in starts:
         # Which effects the game asked for, and so should be heard, only the log can tell.
         wanted, death = index in heard, name.startswith("die_")
         if not (wanted or death or name in ("tower_shot", "bunker_explosion")):
             continue
+        begin = recording.frame_at(lines[index].at)
+        if any(first - 4 * MIXER_BUFFER <= begin + len(sounds.samples(name)) // recording.speakers and begin <= last
+               for first, last, _ in quiet):
+            continue  # held by a pause, so not heard whole at once
         found = fit(recording, sounds, name, recording.frame_at(lines[index].at))
         print(f"{name:22}{recording.seconds(found.start):7.2f}{found.gain:7.2f}{found.weakest_eighth:12.2f}"
               f"{found.over_the_rest:18.1f}")
@@ -823,22 +1281,18 @@ def measure(recording, sounds, lines, phases, heard):
     check(not doubled, f"started twice in one frame: {', '.join(doubled)}")
     check(max(edges, default=0) <= STEP_IN_SILENCE, f"a click into or out of silence: {max(edges):.4f}")
 
-    # The gain's steps are measured at every seam, but a voice far below the others is measured with noise: at
-    # resumes, music switches and effect stops the fit gives steps of 1 to 6 in clean runs, and one clean run once
-    # stepped by 1.04 at a pause. So the steps are shown for every seam as information, and only their median over
-    # the pauses is judged, which a single stray step cannot move.
-    print(f"\n{'seam':30}{'at s':>7}{'largest step of a gain in 2.9 ms (judged: the median at the pauses)':>70}")
+    # The gain's steps at a pause: one step is measured with noise where a voice lies far below the others, so what
+    # is judged is the music's median step over the pauses, which a single stray step cannot move.
+    judge_model(recording, sounds, music, lines, starts, check, keep)
     at_pauses = []
     for what, byte, stopped in seams:
-        frame = recording.frame_at(byte)
-        steps = gain_steps(recording, sounds, music, starts, lines, frame, stopped)
-        shown = ", ".join(f"{name} {step:.2f}" for name, step in steps.items()) or "no sound"
-        print(f"{what:30}{recording.seconds(frame):7.2f}   {shown}")
-        for name, step in steps.items():
-            keep(f"{'music' if name in MUSIC else 'effects'} at a {what.split()[-1]}: step of the gain", step)
-        if what == "paused" and any(name in MUSIC for name in steps):
+        if what != "paused":
+            continue
+        steps = gain_steps(recording, sounds, music, starts, lines, recording.frame_at(byte), stopped)
+        if any(name in MUSIC for name in steps):
             at_pauses.append(max(step for name, step in steps.items() if name in MUSIC))
-    print(f"music at the {len(at_pauses)} pauses: steps {', '.join(f'{step:.2f}' for step in at_pauses)}")
+    print(f"\nmusic at the {len(at_pauses)} pauses: largest steps of its gain in 2.9 ms "
+          f"{', '.join(f'{step:.2f}' for step in at_pauses)}")
     if len(at_pauses) < PAUSES:
         faults.append(f"{len(at_pauses)} pauses were measured, not {PAUSES} or more")
     else:

@@ -18,6 +18,7 @@
 #include "campaign/battle/hud/fight_grade_picker.h"
 #include "campaign/battle/hud/fight_ui_booster_extension.h"
 #include "campaign/battle/hud/fight_ui_paused.h"
+#include "engine/log.h"
 #include "foundation/ports/tutorial_port.h"
 #include "foundation/saves/io.h"
 #include "foundation/saves/statistics.h"
@@ -69,6 +70,7 @@ void Battle::aim(Vec2 point) {
 void Battle::pause() {
     if (current_phase != BattlePhase::running) return;
     enter(BattlePhase::paused);
+    _log("battle: paused");
     destroy_all<FightUiBoosterExtension>();
     platform().audio.pause_all();
 }
@@ -77,6 +79,7 @@ void Battle::resume() {
     if (current_phase != BattlePhase::paused && current_phase != BattlePhase::rockets_hint) return;
     if (current_phase == BattlePhase::rockets_hint) tutorial_remove_guides();
     enter(BattlePhase::running);
+    _log("battle: resumed");
     destroy_all<FightUiPaused>();
     platform().audio.resume_all();
 }
@@ -113,6 +116,7 @@ void Battle::end_grade_hint() {
 
 void Battle::finish(FightBunker& loser) {
     enter(BattlePhase::over);
+    _log("battle: ", loser.my_party == FightParty::alien ? "won" : "lost");
     for (Entity& unit : all<Entity>()) {
         if (unit.my_party == loser.my_party) unit.die();
     }

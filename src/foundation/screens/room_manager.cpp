@@ -1,5 +1,6 @@
 #include "foundation/screens/room_manager.h"
 
+#include "engine/log.h"
 #include "foundation/game.h"
 #include "foundation/globals.h"
 #include "foundation/layout.h"
@@ -27,6 +28,11 @@ void RoomManager::run(TransitionName name) {
     case TransitionName::level_up: return start_over(Screen::level_up, {Screen::bunker});
     case TransitionName::sort: return start_over(Screen::sort, {Screen::bunker});
     }
+}
+
+void RoomManager::on_screen_start() {
+    rooms_on_entry = rooms;
+    _log("screen: ", spelling(current_screen()));
 }
 
 void RoomManager::on_key(Key key) {

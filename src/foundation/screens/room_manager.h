@@ -20,7 +20,7 @@ public:
 
 private:
     void on_key(Key key) override;
-    void on_screen_start() override { rooms_on_entry = rooms; }
+    void on_screen_start() override;
 
     void go_back();
     void go_next();

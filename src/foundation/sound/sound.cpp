@@ -1,5 +1,6 @@
 #include "foundation/sound/sound.h"
 
+#include "engine/log.h"
 #include "engine/platform.h"
 #include "foundation/saves/io.h"
 #include "foundation/sound/sound_manager.h"
@@ -57,6 +58,7 @@ bool is_on(AudioSetting setting) { return io_flag(Section::user, key_of(setting)
 
 void toggle(AudioSetting setting) {
     io_set(Section::user, key_of(setting), !is_on(setting));
+    _log("settings: ", key_of(setting), is_on(setting) ? " on" : " off");
     save();
     refresh_music();
 }

@@ -99,11 +99,13 @@ bool WindowedPlatform::should_run(const Runtime& runtime) const {
 
 void WindowedPlatform::rest_while_minimised(Runtime& runtime, const std::function<void()>& between_frames) {
     if (device.os != OsKind::desktop) runtime.run_system_pause();
+    services->log.write("window: out of sight");
     services->audio.suspend();
     while (should_run(runtime) && services->window.minimised()) {
         services->window.read_events(runtime.input, rest_seconds);
         if (between_frames) between_frames();
     }
+    services->log.write("window: in sight");
     services->audio.wake();
 }
 

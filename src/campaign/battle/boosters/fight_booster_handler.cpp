@@ -44,6 +44,7 @@ bool FightBoosterHandler::booster_activate(BoosterId id) {
     if (!terms) return false;
 
     active_boosters[kind].start(frames(terms->seconds));
+    _log("booster: ", spelling(kind), " runs for ", terms->seconds, " s");
     if (loops[kind]) play_sound(*loops[kind], 2, true);
     booster_add(id, -1);
     achievement_add(AchievementType::use_powerup);
@@ -71,7 +72,9 @@ void FightBoosterHandler::on_step() {
 void FightBoosterHandler::on_battle_step() {
     const bool repairing = is_active(BoosterKind::repair);
     for (const BoosterKind kind : every<BoosterKind>) {
-        if (active_boosters[kind].step()) stop_loop(kind);
+        if (!active_boosters[kind].step()) continue;
+        _log("booster: ", spelling(kind), " ends");
+        stop_loop(kind);
     }
     if (repairing && active_boosters[BoosterKind::repair].remaining() % repair_interval == 0) repair();
 }
