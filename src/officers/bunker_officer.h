@@ -85,6 +85,9 @@ private:
     void keep_label_apart();
     void choose_label_place(const LabelSurroundings& around);
     void glide_label(const LabelSurroundings& around, Vec2 goal);
+    /// The places in the order it prefers them.
+    static const std::vector<LabelPlace>& label_places();
+    void keep_label_near(const LabelSurroundings& around);
 
     double move_to_x = 0;
     bool left_to_right = false;
