@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 
 namespace garrison {
 namespace {
@@ -131,11 +132,13 @@ const Staff::LabelScene& label_scene() {
         return std::abs(y - (view_top() + screen_height / 2)) < screen_height + 2 * floor_height;
     };
     for (const BunkerOfficer& officer : all<BunkerOfficer>()) {
-        if (near(officer.y)) scene->officers.push_back(&officer);
+        if (near(officer.y)) scene->officers.push_back({&officer, officer.y, scene->officers.size()});
     }
+    std::ranges::sort(scene->officers, {}, &Staff::LabelScene::Officer::y);
     for (const FloorButton& button : all<FloorButton>()) {
         if (button.visible && near(button.y)) scene->buttons.push_back(button.box().grown(button_swell));
     }
+    std::ranges::sort(scene->buttons, {}, &Rect::top);
     for (const HudOverlay& overlay : all<HudOverlay>()) {
         if (const auto& actor = dynamic_cast<const Actor&>(overlay); actor.visible)
             scene->hud.push_back(actor.box().grown(label_gap));
@@ -274,18 +277,22 @@ struct BunkerOfficer::LabelSurroundings {
     static Rect placed(Rect part, Vec2 centre) {
         return {part.left + centre.x, part.top + centre.y, part.width, part.height};
     }
+    /// What a part covers on its way from one centre to another.
+    static Rect swept(Rect part, Vec2 from, Vec2 to) {
+        return {part.left + std::min(from.x, to.x), part.top + std::min(from.y, to.y),
+                part.width + std::abs(to.x - from.x), part.height + std::abs(to.y - from.y)};
+    }
     /// Adds up what `count` finds for each part of its label on its way from one centre to another.
     template <typename Count>
     int over_parts(Vec2 from, Vec2 to, const Count& count) const {
-        const auto swept = [&](Rect part) { return around_both(placed(part, from), placed(part, to)); };
-        return count(swept(shape)) + (cog ? count(swept(*cog)) : 0);
+        return count(swept(shape, from, to)) + (cog ? count(swept(*cog, from, to)) : 0);
     }
     template <typename Count>
     int over_parts(Vec2 at, const Count& count) const {
         return over_parts(at, at, count);
     }
     /// How many labels its label would touch on its way from one centre to another.
-    int labels_met(Vec2 from, Vec2 to) const { return touches(around_both(placed(shape, from), placed(shape, to))); }
+    int labels_met(Vec2 from, Vec2 to) const { return touches(swept(shape, from, to)); }
     /// How many cogs its label would touch at a centre, and labels or cogs its own cog would.
     int cogs_met(Vec2 at) const {
         int met = over(cogs, placed(shape, at));
@@ -332,12 +339,20 @@ void BunkerOfficer::keep_label_apart() {
     // Two labels meet only where one stands at most this far over or under its officer's head, and the other too.
     const double reach = 2 * ((label_rows + label_rows_below) * label_row() + label_height());
     const Staff::LabelScene& scene = label_scene();
+    // Those who might stand in reach: an officer in the lift may have moved a little since the frame's end began.
+    using Near = Staff::LabelScene::Officer;
+    const auto from = std::ranges::lower_bound(scene.officers, y - reach - floor_height, {}, &Near::y);
+    const auto to = std::ranges::upper_bound(scene.officers, y + reach + floor_height, {}, &Near::y);
+    const std::span<const Near> nearby{from, to};
     const auto in_reach = [this, reach](const BunkerOfficer& other) {
         return &other != this && other.visible && std::abs(other.y - y) <= reach;
     };
     around.widest = label_size().x;
-    for (const BunkerOfficer* other : scene.officers) {
-        if (in_reach(*other) && other->label_at) around.widest = std::max(around.widest, other->label_size().x);
+    std::size_t my_order = std::numeric_limits<std::size_t>::max();
+    for (const Near& other : nearby) {
+        if (other.officer == this) my_order = other.order;
+        if (in_reach(*other.officer) && other.officer->label_at)
+            around.widest = std::max(around.widest, other.officer->label_size().x);
     }
     around.head = label_centre({}, around.widest);
     around.aside = label_centre({.side = 1}, around.widest).x - around.head.x;
@@ -358,11 +373,9 @@ void BunkerOfficer::keep_label_apart() {
         if (part.overlaps(zone)) parts.push_back(part);
     };
     // Officers are drawn deepest first, and in the order they came in at one depth.
-    bool drawn_after = false;
-    for (const BunkerOfficer* other : scene.officers) {
-        if (other == this) drawn_after = true;
+    for (const auto& [other, other_y, order] : nearby) {
         if (!in_reach(*other)) continue;
-        if (other->depth < depth || (other->depth == depth && drawn_after)) keep(around.heads, other->core());
+        if (other->depth < depth || (other->depth == depth && order > my_order)) keep(around.heads, other->core());
         if (!other->label_at) continue;
         const Rect label = other->label_box(*other->label_at);
         keep(around.labels, label.grown(label_clearance));
@@ -371,7 +384,10 @@ void BunkerOfficer::keep_label_apart() {
         if (const auto cog = other->work_icon_box(*other->label_at, other->work_icon_side))
             keep(around.cogs, cog->grown(label_clearance));
     }
-    for (const Rect& button : scene.buttons) keep(around.buttons, button);
+    // No floor button is taller than its floor.
+    const auto first_button = std::ranges::lower_bound(scene.buttons, zone.top - floor_height, {}, &Rect::top);
+    for (auto button = first_button; button != scene.buttons.end() && button->top < zone.bottom(); ++button)
+        keep(around.buttons, *button);
     for (const Rect& hud : scene.hud) keep(around.hud, hud);
 
     choose_label_place(around);
