@@ -30,7 +30,7 @@ struct Staff {
         };
         std::uint64_t frame = 0;
         std::vector<Officer> officers; ///< From the top down.
-        std::vector<Rect> buttons; ///< From the top down.
+        std::vector<Rect> buttons;     ///< From the top down.
         std::vector<Rect> hud;
     };
     std::optional<LabelScene> label_scene;
