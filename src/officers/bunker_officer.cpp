@@ -86,10 +86,9 @@ Rect around_both(Rect one, Rect other) {
     return {left, top, std::max(one.right(), other.right()) - left, std::max(one.bottom(), other.bottom()) - top};
 }
 
-/// The name label over an officer's head.
-Rect name_label(const OfficerRecord& officer, Vec2 centre) {
-    return Rect::centred(centre, font::bunker_small.width(officer_find_name(officer)) * name_scale + 2 * padding,
-                         label_height());
+/// The label of a first name over an officer's head.
+Rect name_label(std::string_view name, Vec2 centre) {
+    return Rect::centred(centre, font::bunker_small.width(name) * name_scale + 2 * padding, label_height());
 }
 
 /// A first name on its label.
@@ -102,7 +101,8 @@ void draw_name_label(Canvas& canvas, std::string_view name, Rect label) {
 
 /// How far apart two officers must stand so that their name labels keep a gap.
 double room_between(const OfficerRecord& one, const OfficerRecord& other) {
-    return (name_label(one, {}).width + name_label(other, {}).width) / 2 + padding;
+    return (name_label(officer_find_name(one), {}).width + name_label(officer_find_name(other), {}).width) / 2 +
+           padding;
 }
 
 /// A random spot between the walls of a floor.
@@ -246,9 +246,14 @@ Rect BunkerOfficer::core() const {
     return {figure.left + figure.width / 4, figure.top, figure.width / 2, figure.height};
 }
 
+const std::string& BunkerOfficer::first_name() const {
+    if (!shown_name) shown_name = officer_find_name(*this);
+    return *shown_name;
+}
+
 Vec2 BunkerOfficer::label_size() const {
     // Its name is looked up in the save store, and the labels are compared many times a frame.
-    if (!label_width) label_width = name_label(*this, {}).width;
+    if (!label_width) label_width = name_label(first_name(), {}).width;
     return {*label_width, label_height()};
 }
 
@@ -545,7 +550,7 @@ void BunkerOfficer::on_draw(Canvas& canvas) const {
     canvas.skeleton(skeleton, position(), {.scale = {left_to_right ? -1.0 : 1.0, 1}});
     if (const BunkerLevel* floor = floor_at_door()) floor->draw_door(canvas);
     const Vec2 label = label_at.value_or(label_centre({}, 0));
-    draw_name_label(canvas, officer_find_name(*this), label_box(label));
+    draw_name_label(canvas, first_name(), label_box(label));
     if (is_busy())
         canvas.sprite(sprite::officer_progress, work_icon_place(label, work_icon_side),
                       {.scale = work_icon_scale, .angle = icon_rotation});
@@ -697,7 +702,8 @@ void officer_display_init(BunkerOfficer& officer) {
 }
 
 void officer_draw_name(Canvas& canvas, const OfficerRecord& officer, Vec2 centre) {
-    draw_name_label(canvas, officer_find_name(officer), name_label(officer, centre));
+    const std::string name = officer_find_name(officer);
+    draw_name_label(canvas, name, name_label(name, centre));
 }
 
 } // namespace garrison
