@@ -5,6 +5,7 @@
 #include "floors/economy.h"
 #include "foundation/buttons/buttons_handler.h"
 #include "foundation/globals.h"
+#include "foundation/modals/save_notice.h"
 #include "foundation/screens/room_manager.h"
 #include "foundation/util/debug.h"
 #include "progression/ads/ad_handler.h"
@@ -43,6 +44,7 @@ InitGlobal::InitGlobal() {
     Init_Resolution();
     create<ButtonsHandler>();
     create<RoomManager>();
+    create<SaveWatcher>();
     set_up_ads();
     room_transition(TransitionName::next);
 }

@@ -1,10 +1,12 @@
 #include "app/options.h"
 
+#include "foundation/text/translation.h"
 #include "platform/console.h"
 #include "platform/system.h"
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 
@@ -34,6 +36,13 @@ OsKind parse_device(const std::string& name) {
     if (name == "android") return OsKind::android;
     if (name == "ios") return OsKind::ios;
     throw CLI::ValidationError("--device", name + " is not desktop, android or ios");
+}
+
+std::string parse_language(const std::string& code) {
+    if (std::ranges::find(game_languages, code) == game_languages.end()) {
+        throw CLI::ValidationError("--lang", code + " is not en or de");
+    }
+    return code;
 }
 
 std::optional<int> parse_side(std::string_view text) {
@@ -80,7 +89,7 @@ void add_options(CLI::App& command_line, Options& options) {
     using Text = const std::string&;
     add("--save-dir", "DIR", "Where the saves are kept", [&](Text text) { options.save_dir = text; });
     add("--data-dir", "DIR", "Where the tables and texts are read", [&](Text text) { options.data_dir = text; });
-    add("--lang", "CODE", "The language: en or de", [&](Text text) { options.lang = text; });
+    add("--lang", "CODE", "The language: en or de", [&](Text text) { options.lang = parse_language(text); });
     add("--device", "KIND", "Behave as on desktop, android or ios",
         [&](Text text) { options.os = parse_device(text); });
     add("--display", "WxH", "A phone's display in pixels", [&](Text text) { options.display = parse_display(text); });

@@ -49,6 +49,9 @@ void OsObserver::handle_system_pause() {
     was_paused = true;
 }
 
+// A panel over the sign takes the taps.
+void OsObserver::on_pointer_pressed() { pressed = visible && !popup_open(); }
+
 void OsObserver::on_release_anywhere() {
     if (pressed && mouse_hit_object(*this)) start_playing();
     was_paused = pressed = false;

@@ -12,7 +12,7 @@ public:
 
 private:
     void on_begin_step() override;
-    void on_pointer_pressed() override { pressed = visible; }
+    void on_pointer_pressed() override;
     void on_release_anywhere() override;
     void on_step() override;
     void on_screen_start() override { update_visibility(); }

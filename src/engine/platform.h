@@ -60,6 +60,20 @@ public:
     virtual std::optional<std::string> read(std::string_view name) const = 0;
 };
 
+/// Why the saves cannot be written.
+enum class SaveFault { cannot_write, disk_full };
+
+/// What the player has to be told about the saves.
+struct SaveState {
+    std::string folder; ///< Where the saves are kept; empty while they are kept in memory only.
+    /// The folder held save files but no whole save, so a new game began; the old files are kept aside there.
+    bool started_afresh = false;
+    /// How many stretches of refused commits there have been, each counted at its first refusal.
+    int failing_stretches = 0;
+    /// Why the latest commit was refused, until one is taken.
+    std::optional<SaveFault> fault;
+};
+
 /// The player's protected key-value files. A read sees every earlier write at once.
 class SaveFiles : public Service {
 public:
@@ -70,6 +84,8 @@ public:
     virtual void commit() = 0;
     /// Waits until every commit has been tried.
     virtual void flush() = 0;
+    /// As it stands after the commits tried so far.
+    virtual SaveState state() const = 0;
 };
 
 enum class AudioGroup { fight, music, actions };

@@ -4,6 +4,15 @@
 
 namespace garrison {
 
+std::string_view folder_of(AudioGroup group) {
+    switch (group) {
+    case AudioGroup::fight: return "fight";
+    case AudioGroup::music: return "music";
+    case AudioGroup::actions: return "actions";
+    }
+    return "";
+}
+
 std::optional<Audio::Voice> ChannelAudio::play(std::string_view sound, int priority, bool loop) {
     for (int channel = 0; channel < channels; ++channel) {
         const Playing& playing = last_started[channel];
@@ -33,6 +42,16 @@ bool ChannelAudio::is_playing(Voice voice) const {
         if (last_started[channel].voice == voice) return channel_busy(channel);
     }
     return false;
+}
+
+std::optional<int> ChannelAudio::newest_channel(std::string_view sound) const {
+    std::optional<int> newest;
+    for (int channel = 0; channel < channels; ++channel) {
+        const Playing& playing = last_started[channel];
+        if (playing.sound != sound || !channel_busy(channel)) continue;
+        if (!newest || playing.voice > last_started[*newest].voice) newest = channel;
+    }
+    return newest;
 }
 
 std::optional<int> ChannelAudio::channel_for(int priority) const {

@@ -6,6 +6,9 @@
 
 namespace garrison {
 
+/// The subfolder of the sounds' folder that holds a group's files.
+std::string_view folder_of(AudioGroup group);
+
 /// The part of Audio that needs no device: which sound has which channel. A sound that is asked for again in the
 /// frame in which it started is not started twice, which would only make it twice as loud: the voice playing it
 /// answers for both.
@@ -20,6 +23,10 @@ protected:
     /// The platform calls this after each frame of the game.
     void count_frame() { ++frame; }
     std::uint64_t frames_counted() const { return frame; }
+    /// The sound last started on the channel, which may have ended since.
+    std::string_view sound_on(int channel) const { return last_started[channel].sound; }
+    /// The busy channel of the sound's newest playing.
+    std::optional<int> newest_channel(std::string_view sound) const;
 
     /// Replaces whatever the channel plays. False, with the channel left alone, when the sound isn't loaded.
     virtual bool start_channel(int channel, std::string_view sound, bool loop) = 0;

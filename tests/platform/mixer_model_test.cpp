@@ -1,6 +1,7 @@
 // The real mixer, on SDL's dummy device, driven by seeded random sequences of the calls the game makes. Whenever it
-// has caught up, what SDL plays must be what a small model of the requests says, and no sound may have been paused
-// or resumed while the output could be heard.
+// has caught up, what SDL plays must be what a small model of the requests says. While the output can be heard, no
+// sound may have been paused or resumed, no effect may have stopped but at its end or after its fade, and no piece of
+// music may have started without a fade-in or stopped without a fade-out.
 #include "platform/sdl/mixer_audio.h"
 #include "platform/system.h"
 
@@ -104,6 +105,7 @@ struct Heard {
     std::map<int, Effect> effects; ///< By channel.
     double music = 0;              ///< Its length; 0 when none plays.
     bool music_paused = false;
+    bool music_fading_in = false;
     bool music_fading_out = false;
     bool operator==(const Heard&) const = default;
 
@@ -115,6 +117,7 @@ struct Heard {
         if (Mix_PlayingMusic()) {
             heard.music = Mix_MusicDuration(nullptr);
             heard.music_paused = Mix_PausedMusic() != 0;
+            heard.music_fading_in = Mix_FadingMusic() == MIX_FADING_IN;
             heard.music_fading_out = Mix_FadingMusic() == MIX_FADING_OUT;
         }
         return heard;
@@ -128,10 +131,17 @@ struct Heard {
 };
 
 /// Listens on the mixer's thread, in every buffer before the mixer's own fade of the output, for the first sound that
-/// SDL paused or resumed while the output was not silent: that would click.
+/// changed with a jump while the output was not silent: that would click. A sound that plays on may not have been
+/// paused or resumed; an effect may end by itself, or once its fade has brought it to silence, and not otherwise; a
+/// piece of music may start only fading in and stop only once it has faded out. A paused sound is silent already.
 class Listener {
 public:
-    explicit Listener(const MixerAudio& mixer) : mixer(mixer) {
+    Listener(const MixerAudio& mixer, const Catalogue& catalogue) : mixer(mixer), catalogue(catalogue) {
+        int rate = 0;
+        Uint16 format = 0;
+        int speakers = 0;
+        Mix_QuerySpec(&rate, &format, &speakers);
+        bytes_per_frame = speakers * SDL_AUDIO_BITSIZE(format) / 8;
         Mix_RegisterEffect(MIX_CHANNEL_POST, &Listener::listen, nullptr, this);
     }
     ~Listener() { Mix_UnregisterEffect(MIX_CHANNEL_POST, &Listener::listen); }
@@ -142,35 +152,106 @@ public:
         const std::scoped_lock hold(lock);
         return first_click;
     }
+    /// Named in what it hears.
+    std::atomic<int> step{0};
 
 private:
-    static void SDLCALL listen(int /*channel*/, void* /*stream*/, int /*length*/, void* self) {
+    /// What became of an effect that SDL played in the buffer before.
+    struct Track {
+        const Mix_Chunk* chunk = nullptr;
+        std::string sound;
+        int frames_played = 0; ///< Mixed since it started.
+        int length = 0;        ///< In frames.
+        bool paused = false;
+        std::optional<float> fade; ///< As the mixer's fade left it.
+    };
+
+    static void SDLCALL listen(int /*channel*/, void* /*stream*/, int length, void* self) {
         auto& listener = *static_cast<Listener*>(self);
         Heard heard = Heard::now();
         const std::scoped_lock hold(listener.lock);
-        listener.note_clicks(heard);
+        listener.note_clicks(heard, length / listener.bytes_per_frame);
         listener.last = std::move(heard);
     }
 
-    /// Against the buffer before: a sound that plays on, paused or resumed since, changed while the output was heard.
-    void note_clicks(const Heard& heard) {
+    void note_clicks(const Heard& heard, int buffer_frames) {
         const float level = mixer.output_level();
-        if (level == 0 || !first_click.empty()) return;
-        for (const auto& [channel, effect] : heard.effects) {
-            const auto before = last.effects.find(channel);
-            if (before != last.effects.end() && before->second.chunk == effect.chunk &&
-                before->second.paused != effect.paused) {
-                first_click = "channel " + std::to_string(channel) + (effect.paused ? " paused" : " resumed");
+        if (first_click.empty()) {
+            for (int channel = 0; channel < Audio::channels; ++channel) {
+                const auto now = heard.effects.find(channel);
+                follow(channel, now == heard.effects.end() ? nullptr : &now->second, buffer_frames, level != 0);
+            }
+            if (level != 0) hear_music_pause(heard);
+            hear_music_start_and_stop(heard, level != 0);
+            if (!first_click.empty()) {
+                first_click +=
+                    "; the output at " + std::to_string(level) + ", heard during step " + std::to_string(step.load());
             }
         }
+        for (int channel = 0; channel < Audio::channels; ++channel) {
+            const auto now = heard.effects.find(channel);
+            if (now == heard.effects.end()) tracks[channel] = {};
+        }
+    }
+
+    /// Against the buffer before, and learns what plays on the channel now.
+    void follow(int channel, const Heard::Effect* now, int buffer_frames, bool heard) {
+        Track& track = tracks[channel];
+        const bool plays_on = now && now->chunk == track.chunk;
+        if (track.chunk && !plays_on && heard && !track.paused && track.fade != 0) {
+            // It was mixed in this buffer, unless something cut it off before.
+            const bool came_to_its_end =
+                track.frames_played < track.length && track.length <= track.frames_played + buffer_frames;
+            if (!came_to_its_end) {
+                heard_click("channel " + std::to_string(channel) + " cut off " + track.sound +
+                            (track.fade ? " while fading, at " + std::to_string(*track.fade) : " without a fade"));
+            }
+        }
+        if (!now) return;
+        if (plays_on) {
+            if (heard && track.paused != now->paused) {
+                heard_click("channel " + std::to_string(channel) + (now->paused ? " paused" : " resumed"));
+            }
+        } else {
+            track = {.chunk = now->chunk,
+                     .sound = catalogue.name_of(*now->chunk),
+                     .length = static_cast<int>(now->chunk->alen / bytes_per_frame)};
+        }
+        if (!now->paused) track.frames_played += buffer_frames;
+        track.paused = now->paused;
+        track.fade = mixer.fade_level(channel);
+    }
+
+    void hear_music_pause(const Heard& heard) {
         if (heard.music != 0 && heard.music == last.music && heard.music_paused != last.music_paused)
-            first_click = heard.music_paused ? "the music paused" : "the music resumed";
-        if (!first_click.empty()) first_click += " with the output at " + std::to_string(level);
+            heard_click(heard.music_paused ? "the music paused" : "the music resumed");
+    }
+
+    void hear_music_start_and_stop(const Heard& heard, bool output_heard) {
+        const bool changed = heard.music != last.music;
+        // A piece fades out from where its fade-in had come: at once only from the first step, which is near silence.
+        const bool faded = last.music_fading_out || (last.music_fading_in && music_buffers <= 1);
+        if (changed && last.music != 0 && output_heard && !last.music_paused && !faded) {
+            heard_click(catalogue.name_of_music(last.music) + " stopped without fading out, " +
+                        std::to_string(music_buffers) + " buffers after it began");
+        }
+        if (changed && heard.music != 0 && !heard.music_fading_in)
+            heard_click(catalogue.name_of_music(heard.music) + " started without fading in");
+        if (changed) music_buffers = 0;
+        if (heard.music != 0 && !heard.music_paused) ++music_buffers;
+    }
+
+    void heard_click(std::string what) {
+        if (first_click.empty()) first_click = std::move(what);
     }
 
     const MixerAudio& mixer;
+    const Catalogue& catalogue;
+    int bytes_per_frame = 4;
     std::mutex lock;
     Heard last;
+    std::array<Track, Audio::channels> tracks;
+    int music_buffers = 0; ///< That mixed the piece playing now.
     std::string first_click;
 };
 
@@ -352,7 +433,7 @@ protected:
     DummyDevice device;
     MixerAudio audio{resource_folder() + "/sounds"};
     Catalogue catalogue;
-    Listener listener{audio};
+    Listener listener{audio, catalogue};
 };
 
 /// Plays the calls that the game makes, in a random order, and compares at every settle.
@@ -363,6 +444,7 @@ protected:
     /// False, with a failure that names the seed, the step and the steps before it, when SDL differs from the model.
     bool run(int steps) {
         for (step = 1; step <= steps; ++step) {
+            listener.step = step;
             take_a_step();
             if (failed) return false;
             if (const std::string wrong = check_game_view(); !wrong.empty()) return fail(wrong);
@@ -572,6 +654,7 @@ TEST_P(LeavingAPausedBattle, BringsTheNextScreensMusic) {
     audio.play(music_bunker, 0, true);
     EXPECT_TRUE(plays(music_bunker)) << "SDL plays " << (Mix_PlayingMusic() ? "a piece" : "nothing")
                                      << (Mix_PausedMusic() ? ", paused" : "");
+    EXPECT_EQ(listener.click(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, LeavingAPausedBattle,

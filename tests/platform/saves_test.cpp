@@ -21,6 +21,7 @@ using testing::IsEmpty;
 struct Disk {
     std::atomic<int> changes_left = std::numeric_limits<int>::max();
     bool breaks_for_good = true; ///< Otherwise only one change fails.
+    int error = ENOSPC;          ///< What a failing change says.
     std::vector<std::string> written;
 };
 
@@ -48,7 +49,8 @@ public:
 private:
     void spend() {
         const int left = disk.changes_left--;
-        if (left == 0 || (left < 0 && disk.breaks_for_good)) throw std::system_error(ENOSPC, std::generic_category());
+        if (left == 0 || (left < 0 && disk.breaks_for_good))
+            throw std::system_error(disk.error, std::generic_category());
     }
 
     Disk& disk;
@@ -170,6 +172,106 @@ TEST_F(SaveFolderTest, FilesOfDifferentSavesAreNeverMixed) {
     for (const char* name : {"snapshot", "snapshot.previous", "user.dat"}) overwrite(name, "x");
     EXPECT_EQ(loaded_day(), 0);
     EXPECT_THAT(reports.back(), HasSubstr("new game"));
+}
+
+TEST_F(SaveFolderTest, OnlyTheDamagedFilesAreNamedAndEveryFileOfALostSaveIsKeptAside) {
+    struct Case {
+        std::vector<std::string> spoiled;
+        std::vector<std::string> named; ///< In the order of the report.
+        int others_aside;
+        bool afresh;
+    };
+    const Case cases[] = {
+        {{"snapshot", "snapshot.previous", "buildings.dat"},
+         {"snapshot", "snapshot.previous", "buildings.dat"},
+         2,
+         true},
+        {{"snapshot", "user.dat"}, {"snapshot", "user.dat"}, 2, false},
+        {{"snapshot", "snapshot.previous"}, {"snapshot", "snapshot.previous"}, 0, false},
+        {{"snapshot.previous"}, {}, 0, false},
+    };
+    for (const Case& spoil : cases) {
+        SCOPED_TRACE(testing::PrintToString(spoil.spoiled));
+        start_with_days(2);
+        std::map<std::string, std::string> before;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            before[entry.path().filename()] = *read_file(entry.path());
+        }
+        for (const std::string& name : spoil.spoiled) overwrite(name, "x" + name);
+
+        Directory directory(folder.path());
+        const SaveFolder::Loaded loaded = SaveFolder(directory).load();
+        EXPECT_EQ(loaded.damaged, spoil.named);
+        EXPECT_EQ(loaded.others_aside, spoil.others_aside);
+        EXPECT_EQ(loaded.started_afresh(), spoil.afresh);
+        EXPECT_EQ(loaded.problem().has_value(), !spoil.named.empty());
+        if (!spoil.afresh) continue;
+
+        for (const auto& [name, bytes] : before) {
+            const bool spoiled = std::ranges::count(spoil.spoiled, name) > 0;
+            EXPECT_EQ(read_file(folder / (name + ".damaged")), spoiled ? "x" + name : bytes) << name;
+        }
+        EXPECT_THAT(*loaded.problem(), HasSubstr("snapshot, snapshot.previous, buildings.dat;"));
+        EXPECT_THAT(*loaded.problem(), HasSubstr("new game"));
+    }
+}
+
+TEST_F(SaveFolderTest, AFileThatCouldNotBeSetAsideIsSetAsideBeforeTheNextSave) {
+    start_with_days(2);
+    for (const char* name : {"snapshot", "snapshot.previous", "user.dat"}) overwrite(name, name);
+    Disk refuses_once{0, false};
+    const auto saves = open(refuses_once);
+    play_day(*saves, 1);
+    play_day(*saves, 2);
+    for (const char* name : {"snapshot", "snapshot.previous", "user.dat"}) {
+        EXPECT_EQ(read_file(folder / (std::string(name) + ".damaged")), name);
+    }
+    EXPECT_TRUE(saves->state().started_afresh);
+}
+
+TEST_F(SaveFolderTest, EachStretchOfRefusedSavesIsCountedOnceWithItsCause) {
+    for (const auto& [error, fault] : {std::pair{ENOSPC, SaveFault::disk_full},
+                                       {EDQUOT, SaveFault::disk_full},
+                                       {EFBIG, SaveFault::disk_full},
+                                       {EROFS, SaveFault::cannot_write},
+                                       {EACCES, SaveFault::cannot_write},
+                                       {ENOTDIR, SaveFault::cannot_write}}) {
+        start_with_days(1);
+        Disk disk{0};
+        disk.error = error;
+        const auto saves = open(disk);
+        EXPECT_EQ(saves->state().folder, folder.path());
+        play_day(*saves, 2);
+        play_day(*saves, 3);
+        EXPECT_EQ(saves->state().failing_stretches, 1) << error;
+        EXPECT_EQ(saves->state().fault, fault) << error;
+
+        disk.changes_left = 100;
+        saves->flush();
+        EXPECT_EQ(saves->state().fault, std::nullopt);
+        disk.changes_left = 0;
+        play_day(*saves, 4);
+        EXPECT_EQ(saves->state().failing_stretches, 2);
+    }
+    EXPECT_FALSE(open()->state().started_afresh);
+}
+
+TEST_F(SaveFolderTest, AFileInPlaceOfTheFolderLetsTheGamePlayOnAndIsNeverTouched) {
+    const std::string in_the_way = folder / "saves";
+    std::ofstream(in_the_way) << "notes";
+    auto saves = std::make_unique<DiskSaves>(std::make_unique<Directory>(in_the_way),
+                                             [this](std::string_view line) { reports.emplace_back(line); });
+    play_day(*saves, 1);
+    EXPECT_EQ(saves->state().fault, SaveFault::cannot_write);
+    EXPECT_EQ(read_file(in_the_way), "notes");
+    EXPECT_THAT(reports, ElementsAre(HasSubstr("cannot save")));
+
+    std::filesystem::remove(in_the_way);
+    saves->flush();
+    EXPECT_EQ(saves->state().fault, std::nullopt);
+    saves.reset();
+    Directory made(in_the_way);
+    EXPECT_TRUE(SaveFolder(made).load().save.contains("user.dat"));
 }
 
 TEST_F(SaveFolderTest, AFullDiskIsReportedOnceAndTriedAgain) {

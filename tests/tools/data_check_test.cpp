@@ -67,6 +67,7 @@ TEST(DataCheck, NamesFileAndLineOfEachKindOfFault) {
         {"language.csv", 2, "greeting;;Hello", "greeting has no de text"},
         {"language.csv", 2, "greeting;Hallo %s;Hello %s %c", "placeholders of greeting differ"},
         {"language.csv", 2, "greeting;Hallo;Hello ☃", "lack \"☃\""},
+        {"language.csv", 1, "key|de|en|fr", "languages are not those that the game offers"},
     };
     for (const PlantedFault& planted : cases) {
         DataFolders data({GAME_DATA});

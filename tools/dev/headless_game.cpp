@@ -17,6 +17,7 @@ HeadlessOptions with_resources(HeadlessOptions options) {
     options.atlas_pages = atlas_pages;
     options.clip_art = rewarded_clip;
     if (options.data_folders.empty()) options.data_folders = {resource_folder() + "/data"};
+    if (!options.sound_folder) options.sound_folder = resource_folder() + "/sounds";
     return options;
 }
 

@@ -26,10 +26,11 @@ Vec2 TitledPanel::close_place() const { return {title_band().right() - band_heig
 void TitledPanel::draw_panel(Canvas& canvas) const {
     SlidingPanel::draw_panel(canvas);
     const Rect band = title_band();
-    const Vec2 left_of_button = band.centre() - Vec2{2 * padding + sprite::btn_medium.width / 2, 0};
+    const double button_room = title_centred ? 0 : 2 * padding + sprite::btn_medium.width / 2;
     canvas.additive([&] { canvas.rounded_rect(band, 2 * padding, white, band_light); });
-    draw_ttext_s(canvas, title_text, left_of_button, font::bunker_header, title_shadow, title_shadow_alpha,
-                 {.scale = title_scale, .max_width = band.width - band_height - 4 * padding});
+    draw_ttext_s(canvas, title_text, band.centre() - Vec2{button_room, 0}, font::bunker_header, title_shadow,
+                 title_shadow_alpha,
+                 {.scale = title_scale, .max_width = band.width - (title_centred ? 0 : band_height) - 4 * padding});
     canvas.sprite(sprite::ui_divider_small, {x, band.bottom()});
 }
 

@@ -22,9 +22,12 @@ protected:
     Rect title_band() const;
     /// Where the close button belongs: at the band's right end.
     Vec2 close_place() const;
+    /// For a panel without a close button.
+    void centre_title() { title_centred = true; }
 
 private:
     std::string title_text;
+    bool title_centred = false;
 };
 
 } // namespace garrison

@@ -113,10 +113,14 @@ void SoundManager::mix_battle() {
 }
 
 void SoundManager::mix_movement() {
+    bool marching = false;
     for (std::size_t kind = 0; kind < movements.size(); ++kind) {
         keep_playing(movements[kind].sound, moving[kind], movements[kind].priority, false);
+        marching = marching || moving[kind];
     }
     moving.reset();
+    // Without a request in the next frame no pass would come to end the march, which would sound on to its end.
+    if (marching) mixing.start();
 }
 
 void SoundManager::mix_shots() {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <string_view>
 
 namespace garrison {
+
+/// The languages that the language table has a column for.
+inline constexpr std::array<std::string_view, 2> game_languages{"en", "de"};
 
 /// The texts of one language, from the language table. Game code uses it through lang.h.
 class Translation {

@@ -15,7 +15,7 @@ std::unique_ptr<SaveFiles> open_saves(const std::optional<std::string>& folder) 
 
 HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
     : device(options.device), atlas_pages(options.atlas_pages), clock(options.start_time), log(options.verbose),
-      data(options.data_folders), saves(open_saves(options.save_folder)),
+      data(options.data_folders), saves(open_saves(options.save_folder)), audio(options.sound_folder),
       heard_by(options.audio ? options.audio : &audio), web(options.atlas_pages),
       ads(options.device, options.clip_art) {}
 

@@ -21,6 +21,8 @@ struct HeadlessOptions {
     int atlas_pages = 1;
     bool verbose = false;
     ClipArt clip_art{};
+    /// The folder of the game's sounds, whose lengths the recording plays. Without it every name is a sound.
+    std::optional<std::string> sound_folder{};
     /// Plays the game's sounds in place of the recording, when given; it must outlast the game.
     Audio* audio = nullptr;
 };

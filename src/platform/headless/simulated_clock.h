@@ -16,6 +16,7 @@ public:
     int utc_offset_seconds(DateTime /*moment*/) const override { return utc_offset; }
 
     void advance_frame() { ++frames_run; }
+    std::int64_t frames_counted() const { return frames_run; }
     /// Negative seconds turn it back.
     void skip(double seconds) { skipped_seconds += seconds; }
 

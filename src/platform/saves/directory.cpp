@@ -21,6 +21,15 @@ void require(bool succeeded, const std::string& subject) {
 } // namespace
 
 Directory::Directory(std::string path) : location(std::move(path)) {
+    try {
+        open();
+    } catch (const std::system_error& error) {
+        // The game plays on without saving, and says why at every save.
+        unusable = error;
+    }
+}
+
+void Directory::open() {
     std::error_code error;
     std::filesystem::create_directories(location, error);
     if (error) throw std::system_error(error, "cannot create the save folder " + location);
@@ -29,14 +38,28 @@ Directory::Directory(std::string path) : location(std::move(path)) {
     // Locking the folder itself works on a read-only disk, and the lock ends with the process however that ends.
     if (::flock(handle, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         ::close(handle);
+        handle = -1;
         throw std::runtime_error("another game is already running on the save folder " + location);
     }
 }
 
-Directory::~Directory() { ::close(handle); }
+void Directory::require_open() {
+    if (handle >= 0) return;
+    // Only where nothing stands yet can there be no save that this game did not load.
+    std::error_code error;
+    if (std::filesystem::symlink_status(location, error).type() != std::filesystem::file_type::not_found) {
+        throw *unusable;
+    }
+    open();
+}
+
+Directory::~Directory() {
+    if (handle >= 0) ::close(handle);
+}
 
 std::set<std::string> Directory::names() const {
     std::set<std::string> found;
+    if (handle < 0) return found;
     for (const auto& entry : std::filesystem::directory_iterator(location)) found.insert(entry.path().filename());
     return found;
 }
@@ -49,6 +72,7 @@ std::optional<std::string> Directory::read(const std::string& name) const {
 }
 
 void Directory::write(const std::string& name, std::string_view bytes) {
+    require_open();
     const auto close = [](std::FILE* file) { std::fclose(file); };
     const std::unique_ptr<std::FILE, decltype(close)> file(std::fopen(path_of(name).c_str(), "wbe"));
     require(file != nullptr, name);
@@ -57,14 +81,17 @@ void Directory::write(const std::string& name, std::string_view bytes) {
 }
 
 void Directory::rename(const std::string& from, const std::string& to) {
+    require_open();
     require(std::rename(path_of(from).c_str(), path_of(to).c_str()) == 0, from);
 }
 
 void Directory::remove(const std::string& name) {
+    require_open();
     require(std::remove(path_of(name).c_str()) == 0 || errno == ENOENT, name);
 }
 
 void Directory::sync() {
+    require_open();
     // Some file systems cannot sync a folder, and say so with EINVAL.
     require(::fsync(handle) == 0 || errno == EINVAL, location);
 }

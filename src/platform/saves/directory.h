@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <system_error>
 
 namespace garrison {
 
@@ -10,7 +11,8 @@ namespace garrison {
 /// they are virtual so that tests can make them fail.
 class Directory {
 public:
-    /// Creates the folder if need be. Throws when that fails or another game holds it.
+    /// Creates the folder if need be. Throws when another game holds it. A folder that cannot be made or opened
+    /// reads as empty, and every change fails until a folder can be made where nothing stands.
     explicit Directory(std::string path);
     Directory(const Directory&) = delete;
     Directory& operator=(const Directory&) = delete;
@@ -29,10 +31,13 @@ public:
     virtual void sync();
 
 private:
+    void open();
+    void require_open();
     std::string path_of(const std::string& name) const { return location + "/" + name; }
 
     std::string location;
     int handle = -1;
+    std::optional<std::system_error> unusable; ///< Why the folder could not be opened, while it is not.
 };
 
 } // namespace garrison

@@ -21,11 +21,13 @@ public:
     ~DiskSaves() override;
 
     void flush() override;
+    SaveState state() const override;
 
 private:
     void on_commit(const SaveSet& save) override;
     void write_commits();
-    bool try_store(const SaveSet& save);
+    /// Empty once the save is on the disk. `failing` says whether the commit before was refused too.
+    std::optional<SaveFault> try_store(const SaveSet& save, bool failing);
 
     Reporter report;
     std::unique_ptr<Directory> directory;
@@ -35,13 +37,14 @@ private:
     SaveSet encoded_from;
     EncodedSave encoded;
 
-    std::mutex mutex;
+    mutable std::mutex mutex;
     std::condition_variable changed;
-    // Guarded by the mutex; only the writer changes `failing`. Commits that come faster than the disk become one.
+    // Guarded by the mutex; after the start only the writer changes `current`. Commits that come faster than the disk
+    // become one.
     SaveSet newest;
     std::uint64_t asked = 0;
     std::uint64_t tried = 0;
-    bool failing = false;
+    SaveState current;
     bool closing = false;
 
     std::thread writer;

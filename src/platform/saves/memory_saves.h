@@ -17,6 +17,7 @@ public:
     void write(std::string_view name, ValueMap content) final;
     void commit() final;
     void flush() override {}
+    SaveState state() const override { return {}; }
 
 protected:
     /// Receives the whole save at every commit that follows a write.

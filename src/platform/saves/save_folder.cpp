@@ -31,35 +31,50 @@ std::string joined(const std::vector<std::string>& names) {
 
 } // namespace
 
+std::optional<std::string> SaveFolder::Loaded::problem() const {
+    if (damaged.empty() && missing.empty() && others_aside == 0) return std::nullopt;
+    std::string line = "save files in " + folder + ": ";
+    if (!damaged.empty()) line += "damaged and kept aside: " + joined(damaged) + "; ";
+    if (!missing.empty()) line += "missing: " + joined(missing) + "; ";
+    if (others_aside > 0) {
+        line += "kept aside as well: " + std::to_string(others_aside) + " whole files of " +
+                (save.empty() ? "that save" : "another save") + "; ";
+    }
+    return line + (save.empty() ? "no whole save is left, so a new game starts" : "the last good save was restored");
+}
+
 SaveFolder::Loaded SaveFolder::load() {
-    std::vector<std::string> damaged;
+    Loaded loaded{.folder = directory.path()};
     std::optional<EncodedSave> save = snapshot_on_disk = read_snapshot(snapshot_name);
     if (!save) {
-        if (directory.names().contains(snapshot_name)) {
-            damaged.emplace_back(snapshot_name);
-            set_aside(snapshot_name);
-        }
+        const std::set<std::string> names = directory.names();
         const std::optional<EncodedSave> previous = read_snapshot(previous_name);
+        for (const char* name : {snapshot_name, previous_name}) {
+            if (!names.contains(name) || (std::string_view(name) == previous_name && previous)) continue;
+            loaded.damaged.emplace_back(name);
+            set_aside(name);
+        }
         save = read_files(previous);
         if (!save && previous) {
             save = previous;
-            // Decides for it before any file is moved, in case this load is interrupted too.
-            attempt([this] { directory.rename(previous_name, snapshot_name); });
+            // Decides for it before any file is moved, in case this load is interrupted too. A damaged snapshot that
+            // could not be set aside stays as it is.
+            if (!directory.names().contains(snapshot_name)) {
+                attempt([this] { directory.rename(previous_name, snapshot_name); });
+            }
         }
     }
 
-    Loaded loaded{save.value_or(EncodedSave{})};
+    loaded.save = save.value_or(EncodedSave{});
     finish_interrupted_store(loaded.save);
-    for (std::string& name : check_files(loaded.save)) damaged.push_back(std::move(name));
-    if (!damaged.empty()) {
-        loaded.problem =
-            "damaged save files in " + directory.path() + " (" + joined(damaged) + ") are kept aside; " +
-            (loaded.save.empty() ? "no good save is left, so a new game starts" : "the last good save was restored");
-    }
+    check_files(loaded);
     return loaded;
 }
 
 void SaveFolder::store(const EncodedSave& save) {
+    for (; !still_to_set_aside.empty(); still_to_set_aside.pop_back()) {
+        if (directory.names().contains(still_to_set_aside.back())) move_aside(still_to_set_aside.back());
+    }
     EncodedSave changed;
     for (const auto& [name, bytes] : save) {
         const auto old = files_on_disk.find(name);
@@ -124,29 +139,44 @@ void SaveFolder::finish_interrupted_store(const EncodedSave& save) {
     }
 }
 
-/// Notes the files that are as the save has them and sets the others aside. Returns those and the missing ones.
-std::vector<std::string> SaveFolder::check_files(const EncodedSave& save) {
-    std::set<std::string> names = directory.names();
-    for (const auto& [name, bytes] : save) names.insert(name);
+/// Notes the files that are as the save has them and sets the others aside.
+void SaveFolder::check_files(Loaded& loaded) {
+    const std::set<std::string> on_disk = directory.names();
+    std::set<std::string> names = on_disk;
+    for (const auto& [name, bytes] : loaded.save) names.insert(name);
 
-    std::vector<std::string> damaged;
     for (const std::string& name : names) {
         if (!name.ends_with(file_ending)) continue;
-        if (const auto file = save.find(name); file != save.end() && directory.read(name) == file->second) {
+        const auto file = loaded.save.find(name);
+        const std::optional<std::string> bytes = directory.read(name);
+        if (file != loaded.save.end() && bytes == file->second) {
             files_on_disk.insert(*file);
+        } else if (!on_disk.contains(name)) {
+            loaded.missing.push_back(name);
         } else {
-            damaged.push_back(name);
+            if (bytes && decode_save(*bytes)) {
+                ++loaded.others_aside;
+            } else {
+                loaded.damaged.push_back(name);
+            }
             set_aside(name);
         }
     }
-    return damaged;
 }
 
 void SaveFolder::set_aside(const std::string& name) {
+    try {
+        move_aside(name);
+    } catch (const std::system_error&) {
+        still_to_set_aside.push_back(name);
+    }
+}
+
+void SaveFolder::move_aside(const std::string& name) {
     const std::set<std::string> taken = directory.names();
     std::string aside = name + ".damaged";
     for (int number = 2; taken.contains(aside); ++number) aside = name + ".damaged-" + std::to_string(number);
-    attempt([&] { directory.rename(name, aside); });
+    directory.rename(name, aside);
 }
 
 void SaveFolder::stage(const EncodedSave& files) {

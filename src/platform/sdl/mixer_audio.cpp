@@ -24,15 +24,6 @@ constexpr int music_fade_out_ms = 250;
 /// An unloaded group is freed after so many frames, when its sounds have faded.
 constexpr std::uint64_t retire_frames = 10;
 
-const char* folder_name(AudioGroup group) {
-    switch (group) {
-    case AudioGroup::fight: return "fight";
-    case AudioGroup::music: return "music";
-    case AudioGroup::actions: return "actions";
-    }
-    return "";
-}
-
 /// Moves the gain towards the target by `step` a frame of the stream and applies it.
 float glide(std::span<Sint16> samples, int speakers, float gain, float target, float step) {
     for (std::size_t first = 0; first + speakers <= samples.size(); first += speakers) {
@@ -183,7 +174,7 @@ bool MixerAudio::start_channel(int channel, std::string_view name, bool loop) {
         asked[channel] = {.effect = sound->effect.get(), .last_request = requests_made};
         const double seconds = static_cast<double>(sound->effect->alen) / (rate * speakers * sizeof(Sint16));
         note("starts " + std::string(name) + " on " + std::to_string(channel) + " for " + std::to_string(seconds) +
-             " s");
+             (loop ? " s, looped" : " s"));
         return true;
     }
     if (music) halt_channel(music->channel); // One piece at a time.
@@ -192,7 +183,7 @@ bool MixerAudio::start_channel(int channel, std::string_view name, bool loop) {
     asked[channel].paused = false;
     music = Music{channel, sound->music.get(), loop};
     start_waiting_music();
-    note("starts " + std::string(name) + " on " + std::to_string(channel));
+    note("starts " + std::string(name) + " on " + std::to_string(channel) + (loop ? ", looped" : ""));
     return true;
 }
 
@@ -226,6 +217,11 @@ bool MixerAudio::channel_busy(int channel) const {
 bool MixerAudio::channel_fading(int channel) const {
     const Channel& state = asked[channel];
     return device_open && state.fading && (waits(state.last_request) || Mix_Playing(channel));
+}
+
+std::optional<float> MixerAudio::fade_level(int channel) const {
+    if (!fading_out[channel]) return std::nullopt;
+    return channel_gain[channel];
 }
 
 void SDLCALL MixerAudio::after_mix(void* self, Uint8* stream, int length) {
@@ -341,7 +337,7 @@ void MixerAudio::note(const std::string& what) const {
 MixerAudio::Sounds MixerAudio::read_group(AudioGroup group) const {
     Sounds sounds;
     if (!device_open) return sounds;
-    const std::string group_folder = folder + "/" + folder_name(group);
+    const std::string group_folder = folder + "/" + std::string(folder_of(group));
     std::error_code error;
     for (const auto& file : std::filesystem::directory_iterator(group_folder, error)) {
         Sound sound;

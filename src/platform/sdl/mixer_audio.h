@@ -24,8 +24,9 @@ namespace garrison {
 /// order: so nothing here waits for a fade, and no request can overtake, undo or strand one made before it. A pause or
 /// resume, and whatever was asked after it, waits there until the output has fallen silent. The game's own account of
 /// what plays follows its requests at once; SDL's is read only for what ends by itself. The debug log gets the
-/// device's format and a line for every sound started, stopped, paused or resumed, with the frame and the number of
-/// voices, so that a recording of the output can be laid beside the game's moves.
+/// device's format and a line for every sound started (with its length, and whether it loops), stopped, paused or
+/// resumed, with the frame and the number of voices, so that a recording of the output can be laid beside the game's
+/// moves.
 class MixerAudio final : public ChannelAudio {
 public:
     explicit MixerAudio(std::string folder, DebugLog* log = nullptr);
@@ -50,6 +51,9 @@ public:
     /// The gain that the mixer's thread gave the end of the last buffer it mixed: 0 while the output is silenced for
     /// a pause or resume.
     float output_level() const { return output_gain; }
+    /// On the mixer's thread only, as in an effect that SDL_mixer runs: the gain that the fade of a stopped effect
+    /// gave the end of its channel's last buffer, or nothing while the channel does not fade.
+    std::optional<float> fade_level(int channel) const;
 
 private:
     /// Holds one of the two.

@@ -1,8 +1,10 @@
 #include "art/fonts.h"
 #include "dev/data_check/rules.h"
+#include "foundation/text/translation.h"
 #include "foundation/vocabulary/floors.h"
 
 #include <algorithm>
+#include <set>
 
 namespace garrison {
 namespace {
@@ -64,6 +66,10 @@ KeyLines check_language_table(DataAudit& audit) {
     if (lines.empty()) return {};
     const std::vector<std::string> header = string_split(lines.front(), '|');
     if (std::ranges::count(header, "en") == 0) line.fault("the header has no column \"en\"");
+    const std::set<std::string_view> columns(header.begin() + (header.empty() ? 0 : 1), header.end());
+    if (columns != std::set<std::string_view>(game_languages.begin(), game_languages.end())) {
+        line.fault("the header's languages are not those that the game offers");
+    }
 
     KeyLines keys;
     for (const std::string& text : std::span(lines).subspan(1)) {

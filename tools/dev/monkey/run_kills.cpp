@@ -142,7 +142,7 @@ int run_kills(const WorkshopOptions& options, int kills) {
         }
         while_writing += was_being_written(folder) ? 1 : 0;
         const SaveFolder::Loaded loaded = load_copy(folder);
-        std::optional<std::string> fault = loaded.problem;
+        std::optional<std::string> fault = loaded.problem();
         if (std::ranges::count(allowed, digest_of(loaded.save)) == 0)
             fault = "the save is no state that the game was in";
         if (!journal) fault = "the game ended before it was killed";

@@ -25,6 +25,9 @@ void tour_full_storage(Visit& visit);
 // message_states.cpp
 void tour_every_message(Visit& visit);
 
+// save_notice_states.cpp
+void tour_save_notices(Visit& visit);
+
 /// Shows the floor and opens its dialog.
 void show_dialog(Visit& visit, BunkerLevel& floor);
 void show_dialog(Visit& visit, BuildingIdentifier kind);

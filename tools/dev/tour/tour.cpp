@@ -39,6 +39,7 @@ constexpr Leg legs[] = {{"first_steps", tour_first_steps},
                         {"largest_balances", tour_largest_balances},
                         {"messages", tour_messages},
                         {"every_message", tour_every_message},
+                        {"save_notices", tour_save_notices},
                         {"sprites", tour_sprites},
                         {"rigs", tour_rigs}};
 
