@@ -5,12 +5,21 @@
 #include "engine/input.h"
 #include "engine/ref.h"
 
+#include <concepts>
 #include <cstdint>
 #include <vector>
 
 namespace garrison {
 
 class Alarm;
+
+/// A type whose actors answer a tap on their art without the engine's pointer events, as the buttons that a handler
+/// drives do. Its art is read or tapped, whatever its drawing says.
+class Tapped {
+protected:
+    Tapped() = default;
+    ~Tapped() = default;
+};
 
 /// An entity of the world: everything on a screen, and every manager, is one.
 ///
@@ -33,6 +42,25 @@ public:
     void destroy_children();
     /// The actor that adopted it, if it lives: its art is drawn on that one's.
     const Actor* adopter() const { return adopted_by.get(); }
+
+    /// Whether it answers a tap on its art: its type is `Tapped`, or handles the pointer events that reach its shape.
+    bool takes_taps() const { return answers_taps; }
+    /// Notes that of a new actor, from its type; `create` does it.
+    template <class T>
+    static void note_taps(T& actor) {
+        // An override that is not this class's own is out of reach here, or of its own class's type.
+        using Event = void (Actor::*)();
+        constexpr bool own_pressed = !requires {
+            { &T::on_pointer_pressed } -> std::same_as<Event>;
+        };
+        constexpr bool own_held = !requires {
+            { &T::on_pointer_held } -> std::same_as<Event>;
+        };
+        constexpr bool own_released = !requires {
+            { &T::on_pointer_released } -> std::same_as<Event>;
+        };
+        actor.answers_taps = std::derived_from<T, Tapped> || own_pressed || own_held || own_released;
+    }
 
     Vec2 position() const { return {x, y}; }
     void move_to(Vec2 position) {
@@ -58,6 +86,8 @@ public:
     int depth = 0; ///< Greater depths are drawn first, so they lie behind.
     /// What it draws is cut off outside this area of the screen: the window of the list or band that it scrolls in.
     std::optional<Rect> clip;
+    /// The list whose window that is stands at its start, so that its first row is shown whole.
+    bool clip_at_start = false;
     bool visible = true;
     bool persistent = false; ///< Survives a change of screen.
     /// What it draws is scenery: a backdrop, the floor or a picture of the world, which nobody reads or taps.
@@ -117,6 +147,7 @@ private:
     template <class T>
     friend class Ref;
 
+    bool answers_taps = false;
     std::shared_ptr<Life> life = std::make_shared<Life>(Life::alive);
     std::uint64_t serial = 0; ///< Counts up in creation order.
     std::vector<Alarm*> alarms;

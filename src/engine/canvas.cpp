@@ -401,7 +401,10 @@ Drawn* Canvas::note(Drawn::Kind kind, std::string_view name, Rect area) {
                                                   .drawer = drawer,
                                                   .owners = drawer_owners,
                                                   .scenery = as_scenery,
-                                                  .scrolls = scrolling});
+                                                  .scrolls = scrolling,
+                                                  .window = scrolling ? window : Rect{},
+                                                  .at_start = scrolling && window_at_start,
+                                                  .tapped = tapped});
     if (text) {
         noted.ink = on_display;
         constexpr double spare = 0.5;

@@ -65,14 +65,15 @@ public:
     bool records_layout() const { return list.record_layout; }
 
     /// Who draws next, for `DrawList::record_layout`: `who`, an actor of that depth, in that pass, a part of
-    /// `owners`, nearest first, and whether all that it draws is scenery.
+    /// `owners`, nearest first, whether all that it draws is scenery, and whether it answers a tap on its art.
     void drawn_by(const void* who, int depth, int pass, std::vector<std::uintptr_t> owners = {},
-                  bool all_scenery = false) {
+                  bool all_scenery = false, bool takes_taps = false) {
         drawer = reinterpret_cast<std::uintptr_t>(who);
         drawer_depth = depth;
         drawer_pass = pass;
         drawer_owners = std::move(owners);
         as_scenery = all_scenery;
+        tapped = takes_taps;
     }
 
     /// For `DrawList::record_layout`: a modal, prompt or speaker says whether it means a veil to lie behind it,
@@ -144,25 +145,40 @@ public:
     template <class Draw>
     void scrolled(const Draw& draw) {
         const bool before = scrolling;
+        const Rect window_before = window;
+        const bool at_start_before = window_at_start;
         scrolling = true;
+        window = {0, 0, shown.width, shown.height};
+        window_at_start = false;
         draw();
         scrolling = before;
+        window = window_before;
+        window_at_start = at_start_before;
     }
 
-    /// Whatever `draw` draws is cut off outside `area`, and outside the clip that holds already.
+    /// Whatever `draw` draws is cut off outside `area`, and outside the clip that holds already. A list that scrolls
+    /// says whether it stands at its start.
     template <class Draw>
-    void clipped(Rect area, const Draw& draw, Clip kind = Clip::fixed) {
+    void clipped(Rect area, const Draw& draw, Clip kind = Clip::fixed, bool at_start = false) {
         const std::optional<Rect> before = clip;
         const std::optional<Rect> fixed_before = fixed_clip;
         const bool scrolled_before = scrolling;
+        const Rect window_before = window;
+        const bool at_start_before = window_at_start;
         const Rect on_display{area.left - shown.left, area.top - shown.top, area.width, area.height};
         clip = cut_clip(on_display);
         if (kind == Clip::fixed) fixed_clip = fixed_clip ? cut_to_rect(on_display, *fixed_clip) : on_display;
+        if (kind == Clip::scrolling) {
+            window = scrolling ? cut_to_rect(on_display, window) : on_display;
+            window_at_start = at_start;
+        }
         scrolling = scrolling || kind == Clip::scrolling;
         draw();
         clip = before;
         fixed_clip = fixed_before;
         scrolling = scrolled_before;
+        window = window_before;
+        window_at_start = at_start_before;
     }
 
 private:
@@ -215,7 +231,10 @@ private:
     int drawer_pass = 0;
     std::vector<std::uintptr_t> drawer_owners;
     bool as_scenery = false;
+    bool tapped = false;
     bool scrolling = false;                  ///< Within the clip of something that scrolls.
+    Rect window;                             ///< That clip on the display, while `scrolling`.
+    bool window_at_start = false;            ///< Whether its list stands at its start.
     std::optional<std::size_t> noted_sprite; ///< Whose pieces are being drawn.
 };
 

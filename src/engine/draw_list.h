@@ -50,6 +50,12 @@ struct Drawn {
     /// taps.
     bool scenery = false;
     bool scrolls = false; ///< Drawn in the window of a list, band or map that scrolls.
+    /// That window on the display, when it scrolls: the display itself for what scrolls with the view.
+    Rect window;
+    /// Its list stands at its start, where its first row shows whole below what frames the list.
+    bool at_start = false;
+    /// Its drawer answers a tap on its art, as a button, an area of the map or a link does.
+    bool tapped = false;
     /// The sprite that the text's style or the sprite's look says it is drawn on.
     const Sprite* on = nullptr;
     bool stands_free = false; ///< A sprite whose look says that its layer is its plate.

@@ -102,11 +102,12 @@ void World::draw(Canvas& canvas) const {
     for (std::size_t pass = 0; pass < passes.size(); ++pass) {
         for (const Actor* actor : shown) {
             canvas.drawn_by(actor, actor->depth, static_cast<int>(pass),
-                            canvas.records_layout() ? owners_of(*actor) : std::vector<std::uintptr_t>{},
-                            actor->scenery);
+                            canvas.records_layout() ? owners_of(*actor) : std::vector<std::uintptr_t>{}, actor->scenery,
+                            actor->takes_taps());
             if (actor->clip) {
                 canvas.clipped(
-                    *actor->clip, [&] { (actor->*passes[pass])(canvas); }, Canvas::Clip::scrolling);
+                    *actor->clip, [&] { (actor->*passes[pass])(canvas); }, Canvas::Clip::scrolling,
+                    actor->clip_at_start);
             } else if (scrolls_beyond && actor->depth > *scrolls_beyond) {
                 canvas.scrolled([&] { (actor->*passes[pass])(canvas); });
             } else {

@@ -123,6 +123,7 @@ template <class T, class... Args>
 T& create(Args&&... args) {
     auto owner = std::make_unique<T>(std::forward<Args>(args)...);
     T& actor = *owner;
+    Actor::note_taps(actor);
     world().add(std::move(owner));
     return actor;
 }

@@ -125,7 +125,7 @@ TEST_F(Achievements, TheLastTierShowsItsRewardOnlyUntilItIsClaimed) {
     EXPECT_EQ(shown_rewards(), 0);
 }
 
-TEST_F(Achievements, ADescriptionFillsItsColumnAboveTheBarAndStaysClearOfTheRewardColumn) {
+TEST_F(Achievements, ADescriptionWrapsAtTheBarsWidthAboveTheBarAndClearOfTheRewardColumn) {
     const std::string booster_grade = lang("ui_booster_level") + " 2";
     const struct {
         const char* what;
@@ -193,10 +193,10 @@ TEST_F(Achievements, ADescriptionFillsItsColumnAboveTheBarAndStaysClearOfTheRewa
             // Wrapped where it is drawn, not before its scale, its lines reach nearly to the reward column's gap.
             const double room = button.left - padding - description->box.left;
             EXPECT_GT(description->box.width, 0.85 * room) << "of " << room;
-        } else {
-            // Where nothing stands beside it, it wraps at the row's width, not at the bar's.
-            EXPECT_GT(description->box.right(), bar->right() + 4 * padding);
         }
+        // It wraps at the content width and the inset before the reward column, which the bar spans too, even
+        // where nothing stands beside it.
+        EXPECT_LE(description->box.right(), bar->right() + 1);
         room_transition(TransitionName::back);
         run_seconds(1);
     }

@@ -345,10 +345,22 @@ TEST(LayoutCheckTest, FindsEachKindOfFaultAndPassesCleanScreens) {
              canvas.sprite(sprite::btn_small, {715, 600});
          },
          "a sprite is cut by the display: btn_small"},
-        {"a band of the status bar that bleeds",
+        {"a band of the status bar across the column",
          [](Canvas& canvas) {
              drawn_by(canvas, 1, layer::hud);
-             canvas.sprite_stretched(sprite::plate_panel, {-10, 600, 740, 40});
+             canvas.sprite_stretched(sprite::plate_panel, {0, 600, 720, 40});
+         },
+         ""},
+        {"a panel stretched past both sides of the display",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, layer::modal, 3);
+             canvas.nine_slice(sprite::plate_panel, {-40, 500, 800, 300});
+         },
+         "a sprite is cut by the display: plate_panel"},
+        {"a backdrop over the whole display, past its sides",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, layer::modal, 3);
+             canvas.sprite_stretched(sprite::plate_panel, {-40, -10, 800, 1300});
          },
          ""},
         // Art that stands still is judged by the display's edge whatever its layer; what scrolls, by its window.
@@ -358,10 +370,17 @@ TEST(LayoutCheckTest, FindsEachKindOfFaultAndPassesCleanScreens) {
              canvas.sprite(sprite::btn_small, {10, 600});
          },
          "a sprite is cut by the display: btn_small"},
-        {"a button of a floor that scrolls with the view, half off the display",
+        // What scrolls passes out of its window at top and bottom, not at its sides.
+        {"a button of a floor that scrolls with the view, half off the display's side",
          [](Canvas& canvas) {
              drawn_by(canvas, 1, 0);
              canvas.scrolled([&] { canvas.sprite(sprite::btn_small, {10, 600}); });
+         },
+         "a sprite is cut by the display: btn_small"},
+        {"a button of a floor that scrolls with the view, half off the display's bottom",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, 0);
+             canvas.scrolled([&] { canvas.sprite(sprite::btn_small, {300, 1280}); });
          },
          ""},
         {"a bar of the status bar cut by the display",
@@ -381,7 +400,13 @@ TEST(LayoutCheckTest, FindsEachKindOfFaultAndPassesCleanScreens) {
              drawn_by(canvas, 1, layer::hud, 3);
              canvas.sprite(sprite::btn_small, {715, 600});
          },
-         ""},
+         "", sliding(1)},
+        {"a popup of the draw-end pass at rest, wider than the display",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, layer::modal, 3);
+             canvas.nine_slice(sprite::plate_panel, {-20, 500, 700, 300});
+         },
+         "a sprite is cut by the display: plate_panel"},
         // Art that is read or tapped lies on its plate, and apart from another actor's.
         {"a button on its panel",
          [](Canvas& canvas) {
@@ -608,6 +633,136 @@ TEST(LayoutCheckTest, FindsEachKindOfFaultAndPassesCleanScreens) {
              drawn_by(canvas, 1, layer::modal);
              canvas.means_veil(false);
              canvas.sprite(sprite::btn_small, {300, 600});
+         },
+         ""},
+        // Closed doors: what takes taps, faint covers, plates over what lies beneath, sizes, veils and own pieces.
+        {"a tapped area of a map, drawn as scenery, shrunk to a dot",
+         [](Canvas& canvas) {
+             canvas.drawn_by(&drawers[1], 0, 2, {}, true, true);
+             canvas.sprite(sprite::btn_small, {300, 600}, {.scale = 0.2});
+         },
+         "a control is drawn smaller than"},
+        {"a tapped area of a map, drawn as scenery, over a button",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, 0);
+             canvas.sprite(sprite::btn_small, {300, 600});
+             canvas.drawn_by(&drawers[2], 0, 2, {}, true, true);
+             canvas.sprite(sprite::btn_small, {320, 600});
+         },
+         "a sprite lies over another's art: btn_small over btn_small"},
+        {"a button on a tapped area of a map",
+         [](Canvas& canvas) {
+             canvas.drawn_by(&drawers[1], 0, 2, {}, true, true);
+             canvas.sprite(sprite::shop_ribbon, {300, 600});
+             drawn_by(canvas, 2, 0);
+             canvas.sprite(sprite::btn_small, {300, 600}, {.stands_free = true});
+         },
+         ""},
+        {"a list at its start with its first row under the header",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, 0);
+             canvas.clipped(
+                 {0, 0, 720, 1280},
+                 [&] {
+                     canvas.text("Level 2", {300, 400}, small);
+                 },
+                 Canvas::Clip::scrolling, true);
+             drawn_by(canvas, 2, layer::header);
+             canvas.nine_slice(sprite::ui_header, {0, 300, 720, 135});
+         },
+         "ui_header over \"Level 2\""},
+        {"a list scrolled on, with a row under the header",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, 0);
+             canvas.clipped(
+                 {0, 0, 720, 1280},
+                 [&] {
+                     canvas.text("Level 2", {300, 400}, small);
+                 },
+                 Canvas::Clip::scrolling);
+             drawn_by(canvas, 2, layer::header);
+             canvas.nine_slice(sprite::ui_header, {0, 300, 720, 135});
+         },
+         ""},
+        {"a list at its start whose window cuts its first row",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, 0);
+             canvas.clipped(
+                 {0, 400, 720, 500},
+                 [&] {
+                     canvas.text("Level 2", {300, 400}, small);
+                 },
+                 Canvas::Clip::scrolling, true);
+         },
+         "a list at its start cuts its first row: \"Level 2\""},
+        {"a shape short of opaque over a label, which leaves it unreadable",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, 0);
+             canvas.rect({250, 110, 120, 40}, navy, 0.8);
+         },
+         "a text: shape over \"Storage\""},
+        {"a name on a plate almost clear, over a dark ground",
+         [](Canvas& canvas) {
+             canvas.rect({100, 500, 400, 100}, {30, 30, 30});
+             canvas.rounded_rect({200, 530, 200, 40}, 12, white, 0.05);
+             canvas.text("Hank", {300, 550}, small, {.colour = black});
+         },
+         "a text is hard to read"},
+        {"a name on a half clear plate, over a dark ground",
+         [](Canvas& canvas) {
+             canvas.rect({100, 500, 400, 100}, {30, 30, 30});
+             canvas.rounded_rect({200, 530, 200, 40}, 12, white, 0.8);
+             canvas.text("Hank", {300, 550}, small, {.colour = black});
+         },
+         ""},
+        {"a button shrunk to a dot",
+         [](Canvas& canvas) {
+             canvas.drawn_by(&drawers[1], layer::hud, 2, {}, false, true);
+             canvas.sprite(sprite::btn_small, {300, 600}, {.scale = 0.2});
+         },
+         "a control is drawn smaller than"},
+        {"a close button drawn under its panel",
+         [](Canvas& canvas) {
+             drawn_as_part(canvas, 1, 0);
+             canvas.sprite(sprite::btn_small, {300, 170});
+             drawn_by(canvas, 0, 0);
+             canvas.nine_slice(sprite::plate_panel, {200, 140, 200, 60});
+         },
+         "lies over the art of its part or owner: plate_panel over btn_small"},
+        {"a close button under its panel, which draws in a later pass",
+         [](Canvas& canvas) {
+             canvas.drawn_by(&drawers[1], layer::modal, 2, {reinterpret_cast<std::uintptr_t>(&drawers[2])});
+             canvas.sprite(sprite::btn_small, {300, 700});
+             drawn_by(canvas, 2, layer::modal, 3);
+             canvas.nine_slice(sprite::plate_panel, {200, 600, 200, 200});
+         },
+         "lies over the art of its part or owner: plate_panel over btn_small"},
+        {"a close button drawn before its panel's veil",
+         [](Canvas& canvas) {
+             canvas.drawn_by(&drawers[1], layer::modal, 2, {reinterpret_cast<std::uintptr_t>(&drawers[2])});
+             canvas.sprite(sprite::btn_small, {300, 700});
+             drawn_by(canvas, 2, layer::modal, 3);
+             draw_veil(canvas, 0.3);
+             canvas.nine_slice(sprite::plate_panel, {200, 600, 200, 200});
+         },
+         "a sprite lies behind its owner's veil: btn_small"},
+        {"a status bar left bright over a speaker's veil",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, layer::speaker);
+             canvas.means_veil(true);
+             draw_veil(canvas, 0.5);
+             canvas.sprite(sprite::btn_small, {300, 900});
+             drawn_by(canvas, 2, layer::hud, 3);
+             canvas.sprite(sprite::btn_small, {300, 600});
+         },
+         "a veil leaves bright what lies behind it: btn_small behind btn_small"},
+        {"a locked row's own texts dim under its veil, with its sign over it",
+         [](Canvas& canvas) {
+             drawn_by(canvas, 1, 0);
+             canvas.rounded_rect({150, 285, 300, 100}, 12, navy);
+             canvas.text("Light Tank", {300, 307}, small);
+             canvas.rect({150, 285, 300, 100}, black, 0.85);
+             canvas.text("Available at level 3", {300, 350}, small);
          },
          ""},
         // A bar's label stands on the bar.

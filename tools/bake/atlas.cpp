@@ -52,6 +52,13 @@ std::string mask_bytes(const Picture& picture) {
     return text;
 }
 
+/// FNV-1a: stable from one build and machine to the next, unlike std::hash.
+std::uint64_t stable_hash(std::string_view bytes) {
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (const char byte : bytes) hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3ULL;
+    return hash;
+}
+
 } // namespace
 
 std::string Atlas::add(Request request) {
@@ -147,6 +154,15 @@ std::string Atlas::definitions() const {
                      ";\n");
     }
     return text;
+}
+
+std::string Atlas::identities() const {
+    std::string text = code("constexpr std::array<BakedImage, ", entries.size(), "> baked_image_table{{");
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].request.identity.empty()) throw SourceError(entries[i].request.source, "has no identity");
+        text += code("{&image_", i, ", ", stable_hash(entries[i].request.identity), "ULL}, ");
+    }
+    return text + "}};\nstd::span<const BakedImage> baked_images() { return baked_image_table; }\n";
 }
 
 } // namespace bake

@@ -19,6 +19,9 @@ public:
         /// Scenery leaves the first page to text, icons and figures.
         bool scenery = false;
         bool with_mask = false;
+        /// All that the picture is made from, and nothing of how it came out: the tour's fingerprints of the display
+        /// hold its hash in place of pixels, which the libraries may render a little differently on another processor.
+        std::string identity;
     };
 
     /// Returns the C++ expression for the picture's Image; `definitions` defines what it refers to.
@@ -28,6 +31,8 @@ public:
     void bake(const fs::path& folder);
     int page_count() const { return static_cast<int>(page_heights.size()); }
     std::string definitions() const;
+    /// Defines `baked_images`: each picture with the hash of its identity.
+    std::string identities() const;
 
 private:
     enum class Layer { foreground, scenery };

@@ -49,7 +49,11 @@ std::string symbol_glyph(char32_t code, const fs::path& file, double em, const F
                         picture.area.height * scale};
         return picture;
     };
-    return braced(static_cast<unsigned>(code), size + 0.08 * em, atlas.add({file, render}), "true");
+    return braced(static_cast<unsigned>(code), size + 0.08 * em,
+                  atlas.add({.source = file,
+                             .render = render,
+                             .identity = bake::code(source.layers.front().identity, " as a symbol of em ", em)}),
+                  "true");
 }
 
 } // namespace
@@ -77,7 +81,10 @@ void add_fonts(const Folders& folders, const fs::path& font_folder, Atlas& atlas
             } else if (FT_Load_Char(face, code, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) == 0) {
                 glyphs.push_back(braced(static_cast<unsigned>(code),
                                         static_cast<double>(face->glyph->advance.x) / 64 / density,
-                                        atlas.add({file, [picture = glyph_picture(face->glyph)] { return picture; }})));
+                                        atlas.add({.source = file,
+                                                   .render = [picture = glyph_picture(face->glyph)] { return picture; },
+                                                   .identity = bake::code("glyph ", static_cast<unsigned>(code), " of ",
+                                                                          words[1], " at ", em)})));
             }
         }
         // This baseline puts the capital letters in the middle of the line.

@@ -17,10 +17,10 @@ void write_code(const GeneratedCode& out, const Atlas& atlas, const fs::path& fo
     }
     write_if_changed(folder / "atlas.h",
                      code(notice, "#pragma once\nnamespace garrison { extern const int atlas_pages; }\n"));
-    write_if_changed(folder / "art.cpp",
-                     code(source,
-                          "#include \"art/atlas.h\"\n#include <array>\nnamespace garrison {\nconst int atlas_pages = ",
-                          atlas.page_count(), ";\n", atlas.definitions(), out.arrays, out.constants, "}\n"));
+    write_if_changed(
+        folder / "art.cpp",
+        code(source, "#include \"art/atlas.h\"\n#include <array>\nnamespace garrison {\nconst int atlas_pages = ",
+             atlas.page_count(), ";\n", atlas.definitions(), out.arrays, out.constants, atlas.identities(), "}\n"));
 }
 
 /// The window's icon, beside the atlas pages: the picture that the desktop entry names, rendered small.

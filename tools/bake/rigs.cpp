@@ -93,7 +93,9 @@ private:
             const SvgSource source(file, folders, "data-bone");
             std::vector<std::string> pieces;
             for (const auto& layer : source.layers)
-                pieces.push_back(braced(bone(layer.label, file), atlas.add({file, layer.render})));
+                pieces.push_back(
+                    braced(bone(layer.label, file),
+                           atlas.add({.source = file, .render = layer.render, .identity = layer.identity})));
             skins.insert(source.skin == default_skin ? skins.begin() : skins.end(),
                          braced(literal(source.skin), out.array("Rig::Piece", pieces)));
         }

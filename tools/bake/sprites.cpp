@@ -16,7 +16,7 @@ void add_sprites(const Folders& folders, Atlas& atlas, GeneratedCode& out) {
             const SvgSource source(file, folders, "class", "frame");
             std::vector<std::string> frames;
             for (const auto& layer : source.layers)
-                frames.push_back(atlas.add({file, layer.render, scenery, source.exact_mask}));
+                frames.push_back(atlas.add({file, layer.render, scenery, source.exact_mask, layer.identity}));
             out.constant(identifier_of(folder), "Sprite", "sprite", name,
                          braced(literal(name), source.width, source.height, braced(source.origin.x, source.origin.y),
                                 out.array("Image", frames)));

@@ -85,6 +85,23 @@ Vec2 parse_origin(const std::string& text, Vec2 size, const fs::path& file) {
     return {parse_number(text.substr(0, blank), file), parse_number(text.substr(blank + 1), file)};
 }
 
+/// The text of the shown layer alone, so that editing one frame leaves the others' identity as it was.
+std::string layer_identity(const pugi::xml_document& document, const char* marker, double density) {
+    pugi::xml_document copy;
+    copy.reset(document);
+    pugi::xml_node root = copy.child("svg");
+    for (pugi::xml_node child = root.first_child(); child;) {
+        const pugi::xml_node next = child.next_sibling();
+        if (child.attribute(marker) && child.attribute("display").value() == std::string_view("none"))
+            root.remove_child(child);
+        child = next;
+    }
+    std::ostringstream text;
+    copy.save(text, "", pugi::format_raw);
+    text << " at density " << density;
+    return std::move(text).str();
+}
+
 } // namespace
 
 SvgSource::SvgSource(const fs::path& file, const Folders& folders, const char* marker, std::string_view value) {
@@ -112,7 +129,8 @@ SvgSource::SvgSource(const fs::path& file, const Folders& folders, const char* m
         document.save(text, "", pugi::format_raw);
         layers.push_back(
             {label,
-             RenderJob{file, folders.cache, std::move(text).str(), {-origin.x, -origin.y, width, height}, density}});
+             RenderJob{file, folders.cache, std::move(text).str(), {-origin.x, -origin.y, width, height}, density},
+             layer_identity(document, marker, density)});
     };
     std::vector<pugi::xml_node> marked;
     for (pugi::xml_node child : root.children()) {

@@ -18,6 +18,8 @@ struct SvgSource {
     struct Layer {
         std::string label; ///< The value of the attribute that marked it.
         std::function<Picture()> render;
+        /// All that its picture is made from: the SVG text without the other layers, and the density.
+        std::string identity;
     };
 
     /// A layer is a top-level element with `marker="value"`, or with any value if that is empty.

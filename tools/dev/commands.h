@@ -2,6 +2,7 @@
 
 #include "app/options.h"
 #include "dev/campaign/campaign_options.h"
+#include "dev/tour/approvals.h"
 #include "platform/headless/headless_platform.h"
 
 namespace garrison {
@@ -27,6 +28,7 @@ struct WorkshopOptions {
 struct TourOptions {
     std::string folder;
     std::string only; ///< Takes just the legs whose name contains this.
+    Approvals approvals;
 };
 
 struct WindowCommand {

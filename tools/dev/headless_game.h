@@ -40,6 +40,8 @@ public:
     std::vector<std::string> texts();
     /// The texts and sprites on the display now, in drawing order. It lasts until the next call.
     const std::vector<Drawn>& layout();
+    /// The picture that the last call of `draw`, `texts` or `layout` drew.
+    const DrawList& last_drawn() const { return picture; }
     /// Writes the display as a PNG, one pixel to a logical unit. Throws when that fails.
     void shot(const std::string& path);
 

@@ -12,11 +12,12 @@ namespace garrison {
 namespace {
 
 constexpr double tolerance = layout_tolerance;
-/// Art that lets more than this much through hides nothing; a shape must be nearly opaque to hide, since a shade
-/// laid over a locked row or a waiting band dims what it lies on by design. What it dims is judged through it.
-constexpr double covering_alpha = 0.5;
-constexpr double covering_shape_alpha = 0.9;
-constexpr int opaque = 128;
+/// Art this opaque hides what lies under it wholly, and may be a plate or open a stratum; fainter art is judged by
+/// the contrast that it leaves.
+constexpr double opaque_alpha = 0.9;
+constexpr int inked = 128; ///< A texel this opaque is ink.
+/// Texts fainter than this fade in or out: they are judged for their contrast, not for running into others.
+constexpr double faint_text = 0.5;
 
 /// The layers, farthest first: what lies nearer than each depth (foundation/widgets/layers.h) and where it is meant
 /// to lie. What is drawn in the draw-end pass lies over all of them, in layers of its own in the same order.
@@ -66,6 +67,12 @@ bool within(const Rect& inner, const Rect& outer) { return outer.holds(inner, to
 
 bool empty(const Rect& box) { return box.width <= 0 || box.height <= 0; }
 
+Rect bounding(const Rect& a, const Rect& b) {
+    const double left = std::min(a.left, b.left);
+    const double top = std::min(a.top, b.top);
+    return {left, top, std::max(a.right(), b.right()) - left, std::max(a.bottom(), b.bottom()) - top};
+}
+
 std::size_t rank_of(const Drawn& item) { return rank(item.depth, item.pass); }
 
 bool is_art(const Drawn& item) {
@@ -77,13 +84,17 @@ bool is_art(const Drawn& item) {
 /// tabs, panels and banners.
 bool is_scenery(const Drawn& art) { return art.scenery || art.kind == Drawn::Kind::skeleton || art.light; }
 
-bool is_control(const Drawn& item) { return is_art(item) && !is_scenery(item); }
+/// Art whose drawer answers a tap on it is a control, whatever its drawing says: an area of a map is scenery for
+/// what is drawn on it, and a control beside the other controls.
+bool tapped_scenery(const Drawn& art) { return art.tapped && art.scenery && !art.light; }
 
-/// Whether the art is opaque enough to hide what lies under it.
-bool covering(const Drawn& art) {
-    return is_art(art) && !art.light &&
-           art.alpha >= (art.kind == Drawn::Kind::shape ? covering_shape_alpha : covering_alpha);
-}
+bool is_control(const Drawn& item) { return is_art(item) && (!is_scenery(item) || tapped_scenery(item)); }
+
+/// Whether the art lays any colour over what lies under it. How much it covers is judged by the contrast it leaves.
+bool covering(const Drawn& art) { return is_art(art) && !art.light && art.alpha > 0; }
+
+/// Whether the art hides what lies under it, as a panel does.
+bool opaque(const Drawn& art) { return covering(art) && art.alpha >= opaque_alpha; }
 
 const char* kind_word(const Drawn& art) {
     switch (art.kind) {
@@ -124,7 +135,7 @@ std::optional<Pixel> texel_at(const Drawn& art, Vec2 point, std::span<const Bitm
         const int row =
             std::clamp(static_cast<int>(piece.texels.top + share->y * piece.texels.height), 0, page.height - 1);
         const Pixel texel = page.at(column, row);
-        if (texel.alpha >= opaque) return texel;
+        if (texel.alpha >= inked) return texel;
         found = texel;
     }
     return found;
@@ -150,7 +161,7 @@ bool inked_at(const Drawn& art, Vec2 point, std::span<const Bitmap> atlas) {
     if (art.kind == Drawn::Kind::shape) return art.corners.size() < 3 || inside(art.corners, point);
     if (atlas.empty() || art.pieces.empty()) return true;
     const std::optional<Pixel> texel = texel_at(art, point, atlas);
-    return texel && texel->alpha >= opaque;
+    return texel && texel->alpha >= inked;
 }
 
 /// Calls `visit` for points of the area, every `step` units, until it returns false. Returns whether all passed.
@@ -229,10 +240,9 @@ struct Blended {
     double red = 0, green = 0, blue = 0;
 
     static Blended of(Colour colour) { return {1.0 * colour.red, 1.0 * colour.green, 1.0 * colour.blue}; }
-    Blended under(const Drawn& shade) const {
-        const double a = shade.alpha;
-        return {red * (1 - a) + shade.colour.red * a, green * (1 - a) + shade.colour.green * a,
-                blue * (1 - a) + shade.colour.blue * a};
+    Blended mixed(const Blended& over, double alpha) const {
+        return {red * (1 - alpha) + over.red * alpha, green * (1 - alpha) + over.green * alpha,
+                blue * (1 - alpha) + over.blue * alpha};
     }
     double luminance() const { return garrison::luminance(red, green, blue); }
 };
@@ -259,12 +269,14 @@ public:
                 judge_text(i);
             } else if (is_art(drawn[i])) {
                 judge_edges(drawn[i]);
-                if (is_control(drawn[i])) judge_art_plate(i);
+                if (!is_scenery(drawn[i])) judge_art_plate(i);
             } else if (drawn[i].kind == Drawn::Kind::meant_veil) {
                 judge_veil(i);
             }
         }
         art_overlaps();
+        parts_behind_veils();
+        control_sizes();
         overlaps();
         return std::move(found);
     }
@@ -293,12 +305,12 @@ private:
         const bool dark = !item.light && item.alpha >= veil_strength;
         return (item.kind == Drawn::Kind::veil && dark) ||
                (item.kind == Drawn::Kind::shape && dark && item.corners.size() == 4 && within(column, item.box)) ||
-               (item.kind == Drawn::Kind::sprite && covering(item) && within(display(), item.box));
+               (item.kind == Drawn::Kind::sprite && opaque(item) && within(display(), item.box));
     }
 
     bool shown_text(std::size_t index) {
         const Drawn& text = drawn[index];
-        return text.kind == Drawn::Kind::text && !empty(text.box) && text.alpha >= covering_alpha && !hidden(index);
+        return text.kind == Drawn::Kind::text && !empty(text.box) && text.alpha >= faint_text && !hidden(index);
     }
 
     /// Whether opaque art drawn after the text, other than its plate, hides all of it: a dialog's panel over the
@@ -309,7 +321,7 @@ private:
             const Drawn& text = drawn[index];
             const std::optional<std::size_t> plate = plate_of(index);
             for (std::size_t k = index + 1; k < drawn.size() && !hidden_by[index]; ++k) {
-                hidden_by[index] = covering(drawn[k]) && k != plate && resting[k] && hides(drawn[k], text.box);
+                hidden_by[index] = opaque(drawn[k]) && k != plate && resting[k] && hides(drawn[k], text.box);
             }
         }
         return hidden_by[index];
@@ -318,12 +330,13 @@ private:
     void judge_text(std::size_t index) {
         const Drawn& text = drawn[index];
         if (text.cut) found.push_back("a text is cut by a clip: " + quoted(text.name));
+        if (text.at_start && text.ink.top < text.window.top - tolerance && text.ink.bottom() > text.window.top)
+            found.push_back("a list at its start cuts its first row: " + quoted(text.name));
         if (empty(text.box)) {
             if (!text.cut && !text.scrolls && !overlap(text.reach, display()))
                 found.push_back("a text lies off the display: " + quoted(text.name));
             return;
         }
-        if (text.alpha < covering_alpha) return;
         const std::optional<std::size_t> plate = plate_of(index);
         if (plate && !on_ink(drawn[*plate], text)) {
             found.push_back(string_append("a text sticks out of ", drawn[*plate].name, ": ", quoted(text.name)));
@@ -338,7 +351,7 @@ private:
             found.push_back(string_append("a text is ", text.shrunk ? "shrunk to" : "set at", " an em of ",
                                           rounded(text.em), ": ", quoted(text.name)));
         }
-        if (plate) judge_contrast(index, *plate);
+        judge_contrast(index, plate);
     }
 
     /// Art of its own layer over the text's ink, other than its plate and what lies under the plate, and art of
@@ -355,8 +368,13 @@ private:
                 (plate && k <= *plate) || !overlap(text.box, art.box))
                 continue;
             const std::size_t art_rank = rank_of(art);
-            if (art_rank < text_rank || (art_rank > text_rank && lies_over(art_rank, text_rank))) continue;
+            if (art_rank < text_rank ||
+                (art_rank > text_rank && lies_over(art_rank, text_rank) && !at_start_under(text, art)))
+                continue;
             if (!has_ink_over(art, text.box)) continue;
+            if (k > index && leaves_legible(index, plate, k)) continue;
+            // A shade under the text is its ground, which its contrast is judged on.
+            if (k < index && art.kind == Drawn::Kind::shape && art.alpha < opaque_alpha) continue;
             if (k < index) {
                 found.push_back(string_append(kind_word(art), " lies under a text that is not on it: ", art.name,
                                               " under ", quoted(text.name)));
@@ -368,31 +386,102 @@ private:
         }
     }
 
-    /// Art that stands still, whatever its layer, is not cut by the display or the play column, unless it is as
-    /// wide as the column, as bands and backgrounds are, which are meant to bleed. What scrolls is known by the
-    /// window that clips it. A figure may walk off the display, not past the column's edge. The edges, which frame
-    /// the column, and the draw-end pass, where panels and banners slide in from beyond the display, are left out.
+    /// A veil puts behind what was drawn before it, but not the parts of the actor that draws it: a close button
+    /// drawn before its panel's veil lies under its own panel.
+    void parts_behind_veils() {
+        for (std::size_t k = 0; k < drawn.size(); ++k) {
+            if (!opens[k] || !resting[k]) continue;
+            for (std::size_t i = 0; i < k; ++i) {
+                const Drawn& part = drawn[i];
+                if (resting[i] && is_control(part) && covering(part) && !empty(part.box) &&
+                    std::ranges::find(part.owners, drawn[k].drawer) != part.owners.end()) {
+                    found.push_back(string_append(kind_word(part), " lies behind its owner's veil: ", part.name));
+                    break;
+                }
+            }
+        }
+    }
+
+    /// Whether the art lies over what scrolls in a list that stands at its start, as a header over the first row:
+    /// rows pass under what frames their list, but at rest at its start a list shows its first row whole.
+    static bool at_start_under(const Drawn& scrolled, const Drawn& art) {
+        return scrolled.at_start && !art.scrolls && !layers[rank_of(art) % layers.size()].over_all;
+    }
+
+    /// Art that stands still, whatever its layer and pass, is not cut by the edge of the display or of the play
+    /// column, unless it is a band that spans the column or a backdrop over the whole display. What
+    /// scrolls may pass out of its window, which cuts it, and is judged at the sides along which it does not scroll
+    /// like all else. A figure may walk off the display, not past the column's edge. The edges, which frame the
+    /// column, are left out, and so is scenery.
     void judge_edges(const Drawn& art) {
         const bool figure = art.kind == Drawn::Kind::skeleton;
-        if (rank_of(art) >= edges_rank || art.scrolls || art.light || (art.scenery && !figure)) return;
+        if (rank_of(art) % layers.size() == edges_rank || art.light || (is_scenery(art) && !figure)) return;
         const double column_width = rules.column_right - rules.column_left;
-        if (art.reach.width >= column_width - 2 * tolerance || !covering(art)) return;
+        if (!covering(art)) return;
         const Rect& reach = art.reach;
+        // A band spans the column, and a backdrop the whole display; a panel stretched past them is cut.
+        const Rect band{rules.column_left, reach.top, column_width, reach.height};
+        if (reach.width >= column_width - 2 * tolerance && (within(reach, band) || reach.holds(display()))) return;
         const auto crosses = [&](double edge) {
             return reach.left < edge - tolerance && reach.right() > edge + tolerance;
         };
-        if (!figure && !within(reach, display()) && !empty(art.box)) {
+        const Rect bounds = art.scrolls ? Rect{0, reach.top, rules.display.x, reach.height} : display();
+        if (!figure && !within(reach, bounds) && !empty(art.box)) {
             found.push_back(string_append(kind_word(art), " is cut by the display: ", art.name));
         } else if (crosses(rules.column_left) || crosses(rules.column_right)) {
             found.push_back(string_append(kind_word(art), " is cut by the play column: ", art.name));
         }
     }
 
+    /// No control is drawn smaller than the smallest that the game means to draw: the art of an actor that answers a
+    /// tap, at rest and whole, spans `least_control` both ways.
+    void control_sizes() {
+        std::vector<std::pair<std::uintptr_t, Rect>> controls;
+        std::vector<bool> partial;
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            const Drawn& art = drawn[i];
+            if (!art.tapped || art.kind == Drawn::Kind::shape || art.light || art.alpha <= 0 || hidden_art(i)) continue;
+            const auto known = std::ranges::find(controls, art.drawer, &std::pair<std::uintptr_t, Rect>::first);
+            // A control draws its face first; an actor that draws only a tag or an icon shows no control now, as an
+            // officer riding the lift.
+            if (known == controls.end() && std::ranges::any_of(drawn.first(i), [&](const Drawn& before) {
+                    return before.drawer == art.drawer && before.kind == Drawn::Kind::shape;
+                }))
+                continue;
+            // What its window or the display cuts is not judged: it may be scrolled half away.
+            const bool cut = !within(art.reach, display()) || (art.scrolls && !art.window.holds(art.reach, -1));
+            if (known == controls.end()) {
+                controls.emplace_back(art.drawer, art.reach);
+                partial.push_back(cut || !resting[i]);
+            } else {
+                known->second = bounding(known->second, art.reach);
+                partial[known - controls.begin()] = partial[known - controls.begin()] || cut || !resting[i];
+            }
+        }
+        for (std::size_t c = 0; c < controls.size(); ++c) {
+            const Rect& size = controls[c].second;
+            if (partial[c] || std::min(size.width, size.height) >= least_control - tolerance) continue;
+            const auto first = std::ranges::find(drawn, controls[c].first, &Drawn::drawer);
+            found.push_back(string_append("a control is drawn smaller than ", rounded(least_control), " units, at ",
+                                          rounded(size.width), " x ", rounded(size.height), ": ", first->name));
+        }
+    }
+
+    /// Whether opaque art of a later stratum lies over all of the art: a dialog's panel over the bunker's buttons.
+    bool hidden_art(std::size_t index) const {
+        for (std::size_t k = index + 1; k < drawn.size(); ++k) {
+            if (stratum[k] != stratum[index] && opens[k] && drawn[k].kind != Drawn::Kind::shape &&
+                drawn[k].kind != Drawn::Kind::veil)
+                return true;
+        }
+        return false;
+    }
+
     /// Art that is read or tapped lies on its plate's ink.
     void judge_art_plate(std::size_t index) {
         const Drawn& art = drawn[index];
         const std::optional<std::size_t> plate = plate_of(index);
-        if (!plate || !covering(art) || on_ink(drawn[*plate], art)) return;
+        if (!plate || !opaque(art) || on_ink(drawn[*plate], art)) return;
         found.push_back(string_append(kind_word(art), " sticks out of ", drawn[*plate].name, ": ", art.name));
     }
 
@@ -405,49 +494,116 @@ private:
         return false;
     }
 
-    /// Art that is read or tapped, of two actors of which neither is a part of the other, whose ink lies over the
-    /// other's, unless one is drawn on the other or lies in a layer that is meant to lie over the other's.
+    /// Art that is read or tapped whose ink lies over other such art, unless one is drawn on the other or lies in a
+    /// layer that is meant to lie over the other's: of two actors, of an actor and its part (a close button drawn
+    /// under its panel), or of one actor's own pieces. Where the art over it lets the art under it show, it is judged
+    /// by the contrast that remains.
     void art_overlaps() {
         std::vector<std::size_t> controls;
         for (std::size_t i = 0; i < drawn.size(); ++i) {
             if (resting[i] && is_control(drawn[i]) && covering(drawn[i]) && !empty(drawn[i].box)) controls.push_back(i);
         }
+        // A shade is not read, even a control's own: what it dims is judged through it.
+        const auto read = [&](const Drawn& art) { return art.kind != Drawn::Kind::shape || art.alpha >= opaque_alpha; };
         for (std::size_t one = 0; one < controls.size(); ++one) {
             const std::size_t i = controls[one];
             const Drawn& under = drawn[i];
+            if (!read(under)) continue;
             for (std::size_t other = one + 1; other < controls.size(); ++other) {
                 const std::size_t k = controls[other];
                 const Drawn& over = drawn[k];
                 if (stratum[k] != stratum[i]) break;
-                if (over.drawer == under.drawer || !overlap(under.box, over.box) || of_one_family(under, over))
+                if (!overlap(under.box, over.box)) continue;
+                const bool own = over.drawer == under.drawer;
+                const bool part = !own && of_one_family(under, over);
+                // An actor's later piece is drawn on its earlier one, as a glyph on a face or a tag on a picture,
+                // unless it hides it wholly; a part is drawn on its owner's art unless that is drawn over it.
+                if (own && (!hides(over, under.box) || over.kind == Drawn::Kind::shape || over.alpha < opaque_alpha))
                     continue;
+                const bool owner_over_part = part && std::ranges::find(under.owners, over.drawer) != under.owners.end();
+                if (part && !owner_over_part) continue;
+                // What is drawn on an area of a map or on a floor lies on it, but such a picture lies over no control.
+                if (tapped_scenery(under)) continue;
                 const std::size_t under_rank = rank_of(under);
                 const std::size_t over_rank = rank_of(over);
-                if (over_rank < under_rank || lies_over(over_rank, under_rank)) continue;
-                if (drawn_on(k, i) || drawn_on(i, k) || !inks_meet(under, over)) continue;
-                found.push_back(
-                    string_append(kind_word(over), " lies over another's art: ", over.name, " over ", under.name));
+                // An owner's art over its part's hides it in whichever pass it is drawn.
+                if (!owner_over_part &&
+                    (over_rank < under_rank || (lies_over(over_rank, under_rank) && !at_start_under(under, over))))
+                    continue;
+                if (drawn_on(k, i) || drawn_on(i, k) || !inks_meet(under, over) || leaves_visible(i, k)) continue;
+                found.push_back(string_append(kind_word(over),
+                                              own    ? " lies over its own actor's art: "
+                                              : part ? " lies over the art of its part or owner: "
+                                                     : " lies over another's art: ",
+                                              over.name, " over ", under.name));
             }
         }
     }
 
+    /// Whether the art over another lets it show: where their inks meet, the covered art stands off what lies around
+    /// it by at least half the contrast that it had, or by the legible contrast.
+    bool leaves_visible(std::size_t under_index, std::size_t over_index) const {
+        const Drawn& under = drawn[under_index];
+        const Drawn& over = drawn[over_index];
+        if (rules.atlas.empty() && over.kind != Drawn::Kind::shape) return over.alpha < opaque_alpha;
+        const Rect area = intersection(under.box, over.box).grown(-tolerance);
+        double art_before = 0;
+        double ground_before = 0;
+        double art_through = 0;
+        double ground_through = 0;
+        int count = 0;
+        every_point(area, sample_step(area) * 2, [&](Vec2 point) {
+            const std::optional<std::optional<Paint>> mine = paint_at(under, point);
+            const std::optional<std::optional<Paint>> cover = paint_at(over, point);
+            const std::optional<Blended> ground = shown_at(point, under_index, under_index);
+            if (!mine || !*mine || !cover || !*cover || !ground) return true;
+            const Blended art = ground->mixed((*mine)->colour, (*mine)->alpha);
+            art_before += art.luminance();
+            ground_before += ground->luminance();
+            art_through += art.mixed((*cover)->colour, (*cover)->alpha).luminance();
+            ground_through += ground->mixed((*cover)->colour, (*cover)->alpha).luminance();
+            ++count;
+            return true;
+        });
+        if (count == 0) return true;
+        const double before = contrast(art_before / count, ground_before / count);
+        const double through = contrast(art_through / count, ground_through / count);
+        return through >= legible_contrast || through - 1 >= (before - 1) / 2;
+    }
+
     /// A modal, prompt or speaker that means a veil has one, at a veil's strength, between it and what lies behind,
-    /// once it stands still.
+    /// once it stands still; and the veil dims all that lies behind it: what an actor farther back draws after it,
+    /// as a status bar in a later pass would, lies bright over it.
     void judge_veil(std::size_t index) {
         const Drawn& meant = drawn[index];
         if (meant.alpha <= 0) return;
-        bool veiled = false;
+        std::optional<std::size_t> veil;
         std::optional<std::size_t> first_art;
         bool still = false;
         for (std::size_t k = index + 1; k < drawn.size(); ++k) {
             const Drawn& item = drawn[k];
-            if (!first_art && item.kind == Drawn::Kind::veil && item.alpha >= veil_strength) veiled = true;
+            if (!first_art && !veil && item.kind == Drawn::Kind::veil && item.alpha >= veil_strength) veil = k;
             if (item.drawer != meant.drawer || !is_art(item)) continue;
             if (!first_art) first_art = k;
             still = still || resting[k];
         }
-        if (first_art && still && !veiled)
+        if (!first_art || !still) return;
+        if (!veil) {
             found.push_back("a veil is meant and missing behind " + drawn[*first_art].name);
+            return;
+        }
+        // What opens a stratum of its own, as a video over the whole display, puts the modal behind it.
+        for (std::size_t k = *veil + 1; k < drawn.size() && stratum[k] == stratum[*veil]; ++k) {
+            const Drawn& item = drawn[k];
+            const bool shown = item.kind == Drawn::Kind::text ? item.alpha > 0 && !empty(item.box) : covering(item);
+            if (!shown || !resting[k] || item.depth <= meant.depth || item.drawer == meant.drawer ||
+                std::ranges::find(item.owners, meant.drawer) != item.owners.end())
+                continue;
+            found.push_back(string_append("a veil leaves bright what lies behind it: ",
+                                          item.kind == Drawn::Kind::text ? quoted(item.name) : item.name, " behind ",
+                                          drawn[*first_art].name));
+            return;
+        }
     }
 
     /// Whether the plate's ink lies under all of the item. A text is looked at along the edge of each glyph's box
@@ -507,12 +663,24 @@ private:
     }
 
     /// Whether the two have ink at one point, beyond the tolerance from where their boxes meet.
+    /// Ink counts where it lies a tolerance inside the ink's edge, so that art which merely touches, as the areas
+    /// of a map do along their soft borders, does not meet.
     bool inks_meet(const Drawn& one, const Drawn& other) const {
         const Rect area = intersection(one.box, other.box).grown(-tolerance);
         if (empty(area)) return false;
-        return !every_point(area, sample_step(area), [&](Vec2 point) {
-            return !inked_at(one, point, rules.atlas) || !inked_at(other, point, rules.atlas);
-        });
+        // Areas of a picture share their outlines.
+        const bool pictures = tapped_scenery(one) && tapped_scenery(other);
+        const double edge = pictures ? 3 * tolerance : tolerance;
+        const auto solid = [&](const Drawn& art, Vec2 point) {
+            for (const Vec2 spare : {Vec2{}, Vec2{edge, 0}, Vec2{-edge, 0}, Vec2{0, edge}, Vec2{0, -edge}}) {
+                if (!inked_at(art, point + spare, rules.atlas)) return false;
+            }
+            if (!pictures || rules.atlas.empty() || art.pieces.empty()) return true;
+            const std::optional<Pixel> texel = texel_at(art, point, rules.atlas);
+            return texel && texel->alpha == 255;
+        };
+        return !every_point(area, sample_step(area),
+                            [&](Vec2 point) { return !solid(one, point) || !solid(other, point); });
     }
 
     /// Whether the art's ink lies over all of the box.
@@ -568,7 +736,7 @@ private:
         for (std::size_t k = index; k-- > 0 && stratum[k] == stratum[index];) {
             const Drawn& art = drawn[k];
             // Art stands free on scenery, and a shadow or a shade is no plate.
-            if (!candidate(art) || (!text && (is_scenery(art) || !covering(art)))) continue;
+            if (!candidate(art) || (!text && (is_scenery(art) || !opaque(art)))) continue;
             const bool own = art.drawer == item.drawer;
             if (!own && (text || std::ranges::find(item.owners, art.drawer) == item.owners.end())) continue;
             const bool holds = art.reach.holds(body, tolerance);
@@ -591,71 +759,171 @@ private:
         return owners_holding ? owners_holding : owners_under_middle;
     }
 
-    /// The shapes, and rects over the display too weak to be veils, drawn after the item in its stratum over the box:
-    /// shades, each at its own alpha.
-    std::vector<std::size_t> shades_over(std::size_t index, const Rect& box) const {
-        std::vector<std::size_t> shades;
-        for (std::size_t k = index + 1; k < drawn.size() && stratum[k] == stratum[index]; ++k) {
-            const Drawn& shade = drawn[k];
-            if ((shade.kind == Drawn::Kind::shape || shade.kind == Drawn::Kind::veil) && !shade.light &&
-                overlap(shade.box, box))
-                shades.push_back(k);
+    /// What the item lays over the point: its colour, and how much of what lies under it that hides. Nothing where
+    /// it has no ink; unknown for a sprite without the atlas.
+    struct Paint {
+        Blended colour;
+        double alpha = 0;
+    };
+    std::optional<std::optional<Paint>> paint_at(const Drawn& item, Vec2 point) const {
+        if (item.light || item.alpha <= 0 || !item.box.contains(point)) return std::optional<Paint>{};
+        switch (item.kind) {
+        case Drawn::Kind::veil: return Paint{Blended::of(item.colour), item.alpha};
+        case Drawn::Kind::shape:
+            if (item.corners.size() >= 3 && !inside(item.corners, point)) return std::optional<Paint>{};
+            return Paint{Blended::of(item.colour), item.alpha};
+        case Drawn::Kind::sprite:
+        case Drawn::Kind::skeleton: {
+            if (rules.atlas.empty() || item.pieces.empty()) return std::nullopt;
+            const std::optional<Pixel> texel = texel_at(item, point, rules.atlas);
+            if (!texel || texel->alpha == 0) return std::optional<Paint>{};
+            const Colour tint = item.colour;
+            return Paint{
+                {texel->red * tint.red / 255.0, texel->green * tint.green / 255.0, texel->blue * tint.blue / 255.0},
+                texel->alpha / 255.0 * item.alpha};
         }
-        return shades;
+        default: return std::optional<Paint>{};
+        }
     }
 
-    /// The colour that the display shows at the point, through those of the shades that lie over it there.
-    Blended seen(Blended colour, Vec2 point, std::span<const std::size_t> shades) const {
-        for (const std::size_t k : shades) {
-            const Drawn& shade = drawn[k];
-            if (shade.kind == Drawn::Kind::veil || inked_at(shade, point, rules.atlas)) colour = colour.under(shade);
+    /// The colour that the display shows at the point of what was drawn before `end`, leaving out `left_out`: black
+    /// where nothing is. Unknown where a sprite lies and the atlas is not at hand.
+    std::optional<Blended> shown_at(Vec2 point, std::size_t end, std::size_t left_out) const {
+        std::vector<Paint> layers_at;
+        for (std::size_t k = end; k-- > 0;) {
+            if (k == left_out || drawn[k].kind == Drawn::Kind::text || drawn[k].kind == Drawn::Kind::meant_veil)
+                continue;
+            const std::optional<std::optional<Paint>> paint = paint_at(drawn[k], point);
+            if (!paint) return std::nullopt;
+            if (!*paint) continue;
+            layers_at.push_back(**paint);
+            if ((*paint)->alpha >= 0.995) break;
         }
+        Blended colour{};
+        for (auto layer = layers_at.rbegin(); layer != layers_at.rend(); ++layer)
+            colour = colour.mixed(layer->colour, layer->alpha);
         return colour;
     }
 
-    /// The plate's mean luminance under the text's box, as the shades drawn after it dim it.
-    std::optional<double> plate_luminance(std::size_t plate_index, const Rect& box) const {
-        const Drawn& plate = drawn[plate_index];
-        const Colour tint = plate.colour;
-        const std::vector<std::size_t> shades = shades_over(plate_index, box);
-        if (plate.kind == Drawn::Kind::shape) return seen(Blended::of(tint), box.centre(), shades).luminance();
-        if (rules.atlas.empty() || plate.pieces.empty()) return std::nullopt;
-        constexpr double step = 4;
-        double sum = 0;
-        int count = 0;
-        every_point(intersection(box, plate.box), step, [&](Vec2 point) {
-            const std::optional<Pixel> texel = texel_at(plate, point, rules.atlas);
-            if (texel && texel->alpha >= opaque) {
-                const Blended colour{texel->red * tint.red / 255.0, texel->green * tint.green / 255.0,
-                                     texel->blue * tint.blue / 255.0};
-                sum += seen(colour, point, shades).luminance();
-                ++count;
-            }
+    /// Whether the text's own actor dims it under a shade of its own, as a locked row does: the text of a control
+    /// that shows itself inactive, which is not held to a contrast.
+    bool inactive(std::size_t index) const {
+        const Drawn& text = drawn[index];
+        // A faded caption of a control is that of an inactive one, as a greyed button's, and so is the text of an
+        // actor that fades its art with it.
+        if (text.tapped && text.alpha < opaque_alpha) return true;
+        bool dimmed = text.alpha < opaque_alpha;
+        if (dimmed && std::ranges::any_of(drawn, [&](const Drawn& art) {
+                return art.drawer == text.drawer && art.kind == Drawn::Kind::sprite && art.alpha < opaque_alpha;
+            }))
             return true;
-        });
-        if (count == 0) return std::nullopt;
-        return sum / count;
+        for (std::size_t k = index + 1; k < drawn.size() && stratum[k] == stratum[index]; ++k) {
+            const Drawn& item = drawn[k];
+            if (item.drawer != text.drawer) continue;
+            if ((item.kind == Drawn::Kind::shape || item.kind == Drawn::Kind::veil) && !item.light &&
+                item.alpha < opaque_alpha && within(text.box, item.box))
+                dimmed = true;
+            if (dimmed && item.kind == Drawn::Kind::text && item.alpha >= opaque_alpha && !empty(item.box)) return true;
+        }
+        return false;
     }
 
-    void judge_contrast(std::size_t index, std::size_t plate_index) {
+    /// The points of the text at which its contrast is taken: over its glyphs' boxes, or over its box.
+    std::vector<Vec2> text_points(const Drawn& text) const {
+        constexpr double step = 4;
+        std::vector<Vec2> points;
+        every_point(text.box, std::max(step, std::sqrt(text.box.width * text.box.height / 60)), [&](Vec2 point) {
+            points.push_back(point);
+            return true;
+        });
+        return points;
+    }
+
+    /// The text's fill and ground, as mean luminances over the points, seen through the shades of its stratum drawn
+    /// after it up to `through`, and `cover` if any. A plate drawn after the text, as a frame, is its ground.
+    struct Seen {
+        double fill = 0;
+        double ground = 0;
+        int count = 0;
+    };
+    std::optional<Seen> seen_text(std::size_t index, std::optional<std::size_t> plate, std::span<const Vec2> points,
+                                  std::size_t through, std::optional<std::size_t> cover) const {
         const Drawn& text = drawn[index];
-        const Drawn& plate = drawn[plate_index];
-        const std::optional<double> ground = plate_luminance(plate_index, text.box);
-        if (!ground) return;
-        // Shades drawn after the text dim it as they dim its plate.
-        const double fill = seen(Blended::of(text.colour), text.box.centre(), shades_over(index, text.box)).luminance();
-        double ratio = contrast(fill, *ground);
+        const std::size_t ground_end = plate && *plate > index ? *plate + 1 : index;
+        Seen seen;
+        for (const Vec2 point : points) {
+            std::optional<Blended> ground = shown_at(point, ground_end, index);
+            if (!ground) return std::nullopt;
+            Blended fill = ground->mixed(Blended::of(text.colour), text.alpha);
+            const auto over = [&](std::size_t k) {
+                const std::optional<std::optional<Paint>> paint = paint_at(drawn[k], point);
+                if (!paint || !*paint) return;
+                fill = fill.mixed((*paint)->colour, (*paint)->alpha);
+                ground = ground->mixed((*paint)->colour, (*paint)->alpha);
+            };
+            for (std::size_t k = index + 1; k < through && stratum[k] == stratum[index]; ++k) {
+                const Drawn& shade = drawn[k];
+                if (k != plate && (shade.kind == Drawn::Kind::shape || shade.kind == Drawn::Kind::veil)) over(k);
+            }
+            if (cover) over(*cover);
+            seen.fill += fill.luminance();
+            seen.ground += ground->luminance();
+            ++seen.count;
+        }
+        if (seen.count == 0) return std::nullopt;
+        seen.fill /= seen.count;
+        seen.ground /= seen.count;
+        return seen;
+    }
+
+    /// The contrast of the text on what lies under it, with its shadow as an edge where it is deep enough.
+    double text_contrast(const Drawn& text, const Seen& seen) const {
+        double ratio = contrast(seen.fill, seen.ground);
         constexpr double edge_width = 1.5;
         if (text.shadow >= edge_width) {
-            // The shadow is black laid over the plate; it is an edge where it stands off the text and the plate.
+            // The shadow is black laid over the ground; it is an edge where it stands off the text and the ground.
             constexpr double gamma = 2.2;
-            const double shade = *ground * std::pow(1 - text.shadow_alpha * text.alpha, gamma);
-            ratio = std::max(ratio, std::min(contrast(fill, shade), contrast(shade, *ground)));
+            const double shade = seen.ground * std::pow(1 - text.shadow_alpha * text.alpha, gamma);
+            ratio = std::max(ratio, std::min(contrast(seen.fill, shade), contrast(shade, seen.ground)));
         }
+        return ratio;
+    }
+
+    /// A text stands off what a player sees beneath it: its plate at the plate's alpha over what lies under the
+    /// plate, at the text's own alpha, through the shades over both.
+    void judge_contrast(std::size_t index, std::optional<std::size_t> plate) {
+        const Drawn& text = drawn[index];
+        if (inactive(index)) return;
+        const std::vector<Vec2> points = text_points(text);
+        const std::optional<Seen> seen = seen_text(index, plate, points, drawn.size(), std::nullopt);
+        if (!seen) return;
+        const double ratio = text_contrast(text, *seen);
         if (ratio < legible_contrast) {
             found.push_back(string_append("a text is hard to read, at a contrast of ", rounded(ratio), " on ",
-                                          plate.name, ": ", quoted(text.name)));
+                                          plate ? drawn[*plate].name : std::string("what lies under it"), ": ",
+                                          quoted(text.name)));
         }
+    }
+
+    /// Whether art drawn over the text leaves it legible where it lies: the contrast that remains through it, or what
+    /// the boxes say without the atlas. Art of the text's own actor that dims it, as a locked row's shade, is not
+    /// judged, nor art that leaves the contrast as it was.
+    bool leaves_legible(std::size_t index, std::optional<std::size_t> plate, std::size_t cover) const {
+        const Drawn& text = drawn[index];
+        const Drawn& art = drawn[cover];
+        if (art.drawer == text.drawer && art.kind == Drawn::Kind::shape && art.alpha < opaque_alpha) return true;
+        std::vector<Vec2> points;
+        for (const Vec2 point : text_points(text)) {
+            const std::optional<std::optional<Paint>> paint = paint_at(art, point);
+            if (!paint) return false;
+            if (*paint && (*paint)->alpha > 0) points.push_back(point);
+        }
+        if (points.empty()) return true;
+        const std::optional<Seen> before = seen_text(index, plate, points, cover, std::nullopt);
+        const std::optional<Seen> through = seen_text(index, plate, points, cover, cover);
+        if (!before || !through) return false;
+        const double remaining = text_contrast(text, *through);
+        return remaining >= legible_contrast || remaining >= text_contrast(text, *before) - 0.05;
     }
 
     std::span<const Drawn> drawn;

@@ -17,27 +17,34 @@ namespace garrison {
 ///   may stand on the art of the actors it is a part of, and otherwise stands free on its layer, as it does where its
 ///   look says so (`Look::stands_free`). It must lie on the plate's ink. Scenery, figures and light (`Drawn::scenery`,
 ///   `Drawn::Kind::skeleton`, `Drawn::light`) are not read: they pass over one another and the floor, and are no
-///   plate for art, nor is a shadow or a shade.
+///   plate for art, nor is a shadow or a shade. Art whose actor answers a tap (`Drawn::tapped`) is a control whatever
+///   its drawing says: an area of a map lies over no other control, and is held to the least size of a control.
 /// - No other sprite, shape or figure of a text's own layer may lie over or under its ink, whether drawn before or
 ///   after it; only what lies under the plate is hidden by it. No art that is read or tapped may lie over or under
-///   such art of an actor that is neither a part of it nor drawn on it. A nearer layer's art over either is a fault
-///   too, unless that layer is one that is meant to lie over this one.
-/// - A text stands off its plate's colour by `legible_contrast`, seen through every shade that lies between them at
-///   the shade's own alpha. Texts of one layer must not overlap, whether they stand or move.
+///   such art, unless one is drawn on the other: of another actor, of its owner drawn over it (a close button under
+///   its panel), or of its own actor where a later piece hides an earlier one wholly. A nearer layer's art over either
+///   is a fault too, unless that layer is one that is meant to lie over this one. Art that lets through what it lies
+///   on is judged by the contrast it leaves: a text's at `legible_contrast`, other art's at half of what it had.
+/// - A text stands off what a player sees beneath it by `legible_contrast`: its plate at the plate's alpha over what
+///   lies under the plate, at the text's own alpha, seen through every shade over both. The texts of a control that
+///   shows itself inactive (faded with its art, or dimmed by a shade of its own under a sign that says why) are not
+///   held to it. Texts of one layer must not overlap, whether they stand or move.
 /// - A text keeps an em of at least `legible_em`, however it got small, and is not cut by a clip other than the window
 ///   of something that scrolls. It stays on the display and in the play column; one that does not scroll must not
 ///   lie wholly off the display either.
-/// - Art that does not scroll, whatever its layer, is not cut by the edge of the display or of the play column, unless
-///   it is as wide as the column, as bands and backgrounds are, which are meant to bleed; a figure only by the column.
-///   What scrolls is known by the scrolling window that clips it.
-/// - A modal, prompt or speaker that means a veil (`Canvas::means_veil`) has one behind it.
+/// - Art at rest, whatever its layer and pass, is not cut by the edge of the display or of the play column, unless it
+///   is a band that spans the column or a backdrop over the whole display; a figure only by the column. What scrolls
+///   may pass out of its window at top and bottom, which cuts it, and is judged at its sides like all else. A list at
+///   its start shows its first row whole: not cut by its window, nor under the header or status bar.
+/// - No control's art, its figure included, is less than `least_control` across either way.
+/// - A modal, prompt or speaker that means a veil (`Canvas::means_veil`) has one behind it, and the veil dims all that
+///   lies behind it: nothing farther back is drawn bright over it.
 ///
 /// A veil of `veil_strength` or more over the whole display or the whole play column, or a sprite over the whole
 /// display, puts everything drawn before it behind: what lies behind a veil is judged on its own. Light drawn
-/// additively covers nothing, nor does a sprite that lets more than half through, nor a shape that is not nearly opaque
-/// (a shade dims a locked row by design, and what it dims is judged through it). Apart from overlaps between texts,
-/// only what is at rest is judged: what was not drawn in the same place and as opaque in the frame before, as a hand
-/// that points, a reward that flies or a mark that fades, is left out.
+/// additively covers nothing. Apart from overlaps between texts, only what is at rest is judged: what was not drawn in
+/// the same place and as opaque in the frame before, as a hand that points, a reward that flies or a mark that fades,
+/// is left out.
 struct LayoutRules {
     Vec2 display;
     double column_left = 0;
@@ -59,6 +66,9 @@ inline constexpr double legible_em = 17;
 /// about 18.7), for which that rule asks 3:1. A shadow 1.5 units deep or more counts as the glyphs' edge where it
 /// stands off both the text and the plate, as a white title's does on a light plate.
 inline constexpr double legible_contrast = 3;
+/// The smallest control that the game draws is an entry of the bunker's navigation bar, 83 x 44: no control's art,
+/// its figure included, is less than 44 units across either way.
+inline constexpr double least_control = 44;
 
 /// One line for each fault, naming the texts, or the text and the sprite.
 std::vector<std::string> layout_faults(std::span<const Drawn> drawn, std::span<const Drawn> frame_before,

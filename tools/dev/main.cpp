@@ -53,6 +53,15 @@ int main(int argc, char** argv) {
         "Writes a picture of every screen, dialog, popup and sprite");
     tour_command->add_option("DIR", tour.folder, "Where the pictures go")->required();
     tour_command->add_option("--only", tour.only, "Takes just the legs whose name contains this")->type_name("TEXT");
+    tour_command->add_option("--approved", tour.approvals.file, "Holds each state to its fingerprint in this file")
+        ->type_name("FILE");
+    tour_command
+        ->add_option("--draw", tour.approvals.draw, "Paints the states named in this file, one a line, to DIR/drawn")
+        ->type_name("FILE");
+    tour_command
+        ->add_option("--beside", tour.approvals.beside,
+                     "Paints each drawn state beside its picture in this folder, to DIR/beside")
+        ->type_name("DIR");
 
     MonkeyOptions monkey;
     CLI::App* monkey_command = add_command(

@@ -9,7 +9,7 @@
 namespace garrison {
 
 /// An area on the map, tinted by its state. One that cannot be attacked yet is not drawn but answers a tap.
-class MapPoint final : public Actor {
+class MapPoint final : public Actor, public Tapped {
 public:
     MapPoint(Vec2 map_corner, const Sprite& tiles, const MapArea& area, MapAreaState state);
 

@@ -31,7 +31,9 @@ constexpr Vec2 price_line{8, 24};
 constexpr double price_width = 150;
 constexpr Vec2 button_size{166, 76};
 constexpr Vec2 button_centre{column_width / 2 - row_margin - button_size.x / 2, 0};
-constexpr double veil_alpha = 0.5;
+constexpr double veil_alpha = 0.6;
+constexpr double veil_corner = 16;
+constexpr double sign_scale = 1.1;
 
 } // namespace
 
@@ -87,10 +89,10 @@ void BtnLevelEducationEducate::draw_content(Canvas& canvas) const {
 }
 
 void BtnLevelEducationEducate::draw_unavailable(Canvas& canvas) const {
-    canvas.rect(art_box(), black, veil_alpha);
+    canvas.rounded_rect(art_box(), veil_corner, black, veil_alpha);
     const bool completed = my_officer && education_has_reached_max_level(*my_officer, course);
     canvas.text(completed ? lang("ui_available_no_more") : lang("ui_available_at", row.education_level_available),
-                position() + button_centre, font::bunker_small, {.wrap = button_size.x, .shadow = 2});
+                position(), font::bunker_small, {.scale = sign_scale, .shadow = 2});
 }
 
 } // namespace garrison

@@ -13,7 +13,7 @@ namespace garrison {
 namespace {
 
 // An unavailable row is drawn faded, under a veil, with the reason on it.
-constexpr double veil_alpha = 0.3;
+constexpr double veil_alpha = 0.5;
 constexpr double sign_scale = 1.2;
 constexpr Vec2 sign_size{300, 150};
 

@@ -17,7 +17,7 @@ enum class ButtonFamily {
 /// Makes an actor a button that ButtonsHandler drives: `class Lamp : public Figure, public Pressable`, constructed
 /// with `Pressable(*this, family)`. It is hit by its `art_box` while it is visible. There is no topmost rule: every
 /// button under the pointer judges a press for itself.
-class Pressable {
+class Pressable : public Tapped {
 public:
     Pressable(const Pressable&) = delete;
     Pressable& operator=(const Pressable&) = delete;

@@ -23,8 +23,11 @@ void Assembly::limit_presses(Rect area) {
     });
 }
 
-void Assembly::clip_to(Rect area) {
-    for_each_member([area](Actor& member) { member.clip = area; });
+void Assembly::clip_to(Rect area, bool at_start) {
+    for_each_member([area, at_start](Actor& member) {
+        member.clip = area;
+        member.clip_at_start = at_start;
+    });
 }
 
 void Assembly::cancel_presses() {

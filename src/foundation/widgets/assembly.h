@@ -23,8 +23,8 @@ public:
     void set_visible(bool shown);
     /// Its buttons take presses only inside `area`.
     void limit_presses(Rect area);
-    /// It and its parts are cut off outside `area` of the screen.
-    void clip_to(Rect area);
+    /// It and its parts are cut off outside `area` of the screen, the window of a list that may stand at its start.
+    void clip_to(Rect area, bool at_start = false);
     /// Its buttons forget a press that is being held.
     void cancel_presses();
 

@@ -97,9 +97,9 @@ double ListRow::total_height() const {
     return total;
 }
 
-void ListRow::show_in(Rect window) {
+void ListRow::show_in(Rect window, bool at_start) {
     limit_presses(window);
-    clip_to(window);
+    clip_to(window, at_start);
     if (extended && !is_folding()) return;
     for (const Ref<RowExtension>& extension : extensions) {
         if (extension) extension->limit_presses({});

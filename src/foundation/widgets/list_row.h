@@ -65,7 +65,7 @@ public:
     double total_height() const;
     /// It is drawn only inside `window`. Its buttons take presses only there, and those of its extensions only while
     /// it is fully open.
-    void show_in(Rect window);
+    void show_in(Rect window, bool at_start);
 
 protected:
     using Strip::Strip;

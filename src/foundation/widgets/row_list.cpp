@@ -66,7 +66,7 @@ void RowList::lay_out() {
     double top = window.top - std::round(scroller.offset);
     for (const Ref<ListRow>& row : stacked) {
         row->place({row->x, top + row->height() / 2});
-        row->show_in(window);
+        row->show_in(window, std::round(scroller.offset) == 0);
         top += row->total_height() + gap;
     }
 }

@@ -118,21 +118,10 @@ void Achievement::on_draw(Canvas& canvas) const {
 bool Achievement::shows_reward() const { return !achievement_is_solved(tier.type, tier.tier()); }
 
 Rect Achievement::description_box(Rect row) const {
+    // It wraps at the content width and the inset before the reward column, and ends where the bar does.
     const double top = row.top + description_top;
     const double bar_top = button_place(row).y - bar_height / 2;
-    // Beside the reward column it ends where the bar does, before the gap to that column.
-    const Rect beside_the_reward{row.left + text_left, top, description_width, bar_top - padding - top};
-    if (shows_reward() && reward_box(achievement_reward(tier), reward_place(row)).bottom() + padding > top) {
-        return beside_the_reward;
-    }
-    // Elsewhere it takes the row's width above the claim button, unless the room beside the bar lets it stand larger.
-    const Rect button = Rect::centred(button_place(row), button_size.x, button_size.y);
-    const Rect above_the_button{row.left + text_left, top, row.right() - inset - (row.left + text_left),
-                                button.top - padding - top};
-    const auto scale = [this](Rect area) {
-        return text_box_scale(description, area, font::bunker_big, description_scale);
-    };
-    return scale(above_the_button) >= scale(beside_the_reward) ? above_the_button : beside_the_reward;
+    return {row.left + text_left, top, description_width, bar_top - padding - top};
 }
 
 void Achievement::draw_tier_stars(Canvas& canvas, Vec2 left_middle) const {

@@ -10,7 +10,7 @@ namespace garrison {
 Rect house_ad_area(Orientation orientation);
 
 /// The advert. It gives the ad service one second to deliver a picture, and otherwise shows a poster of its own.
-class HouseAdPicture final : public Actor {
+class HouseAdPicture final : public Actor, public Tapped {
 public:
     /// Taps above `strip_bottom`, where the exit button is, open no link.
     HouseAdPicture(Orientation orientation, const std::string& language, double strip_bottom);

@@ -49,9 +49,10 @@ int run_tour(const WorkshopOptions& options, const TourOptions& tour) {
     HeadlessOptions machine = options.headless();
     machine.save_folder.reset();
 
-    Album album(tour.folder);
+    Album album(tour.folder, tour.approvals);
     for (const Leg& leg : legs) {
         if (leg.name.find(tour.only) == leg.name.npos) continue;
+        album.begin_leg(leg.name);
         try {
             Visit visit(album, machine, options.seed, string_append("the start of ", leg.name));
             leg.walk(visit);
@@ -60,13 +61,21 @@ int run_tour(const WorkshopOptions& options, const TourOptions& tour) {
         }
     }
     if (album.shot_count() == 0) album.report("no picture was taken");
-    album.finish();
+    album.finish(tour.only.empty());
+    const int changes = album.changed_count() + album.added_count() + album.gone_count();
+    if (changes > 0) {
+        std::cout << changes << " states differ from their approved pictures: " << tour.folder
+                  << "/changes.txt names them, tools/pictures/show-changes shows them\n";
+    }
     std::cout << nlohmann::json{{"shots", album.shot_count()},
                                 {"states_checked", album.state_count()},
                                 {"layout_faults", album.layout_fault_count()},
-                                {"faults", album.fault_count()}}
+                                {"faults", album.fault_count()},
+                                {"changed_states", album.changed_count()},
+                                {"new_states", album.added_count()},
+                                {"gone_states", album.gone_count()}}
               << '\n';
-    return album.fault_count() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    return album.fault_count() == 0 && changes == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 } // namespace garrison

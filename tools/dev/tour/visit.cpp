@@ -138,8 +138,8 @@ void Visit::check_layout(std::string_view step) {
     const std::string place = step.empty() ? last_picture : string_append(last_picture, ", then ", step);
     const std::vector<Drawn> before = player.layout();
     player.frames();
-    album.count_state();
     for (const std::string& fault : layout_faults(player.layout(), before, rules)) album.report_layout(place, fault);
+    album.add_state(place, player.last_drawn(), {screen_width(), screen_height});
 }
 
 } // namespace garrison
