@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 
 namespace garrison {
 namespace {
@@ -47,7 +48,7 @@ constexpr double name_scale = 0.9;
 constexpr double work_icon_scale = 0.8;
 /// A label rises a row, or stands beside the head, where it would touch another label or a button; the highest
 /// row still lies on the floor's back wall.
-constexpr int label_rows = 4;
+constexpr int label_rows = 3;
 /// Where the HUD hides every row over the head, as on a floor scrolled up under it, a label stands over its officer
 /// rather than behind the HUD.
 constexpr int label_rows_below = 3;
@@ -85,15 +86,23 @@ Rect around_both(Rect one, Rect other) {
     return {left, top, std::max(one.right(), other.right()) - left, std::max(one.bottom(), other.bottom()) - top};
 }
 
-/// The name label over an officer's head.
-Rect name_label(const OfficerRecord& officer, Vec2 centre) {
-    return Rect::centred(centre, font::bunker_small.width(officer_find_name(officer)) * name_scale + 2 * padding,
-                         label_height());
+/// The label of a first name over an officer's head.
+Rect name_label(std::string_view name, Vec2 centre) {
+    return Rect::centred(centre, font::bunker_small.width(name) * name_scale + 2 * padding, label_height());
+}
+
+/// A first name on its label.
+void draw_name_label(Canvas& canvas, std::string_view name, Rect label) {
+    constexpr double corner_radius = 16;
+    constexpr double label_alpha = 0.5;
+    canvas.rounded_rect(label, corner_radius, white, label_alpha);
+    canvas.text(name, label.centre(), font::bunker_small, {.scale = name_scale, .colour = black});
 }
 
 /// How far apart two officers must stand so that their name labels keep a gap.
 double room_between(const OfficerRecord& one, const OfficerRecord& other) {
-    return (name_label(one, {}).width + name_label(other, {}).width) / 2 + padding;
+    return (name_label(officer_find_name(one), {}).width + name_label(officer_find_name(other), {}).width) / 2 +
+           padding;
 }
 
 /// A random spot between the walls of a floor.
@@ -123,11 +132,13 @@ const Staff::LabelScene& label_scene() {
         return std::abs(y - (view_top() + screen_height / 2)) < screen_height + 2 * floor_height;
     };
     for (const BunkerOfficer& officer : all<BunkerOfficer>()) {
-        if (near(officer.y)) scene->officers.push_back(&officer);
+        if (near(officer.y)) scene->officers.push_back({&officer, officer.y, scene->officers.size()});
     }
+    std::ranges::sort(scene->officers, {}, &Staff::LabelScene::Officer::y);
     for (const FloorButton& button : all<FloorButton>()) {
         if (button.visible && near(button.y)) scene->buttons.push_back(button.box().grown(button_swell));
     }
+    std::ranges::sort(scene->buttons, {}, &Rect::top);
     for (const HudOverlay& overlay : all<HudOverlay>()) {
         if (const auto& actor = dynamic_cast<const Actor&>(overlay); actor.visible)
             scene->hud.push_back(actor.box().grown(label_gap));
@@ -235,16 +246,22 @@ Rect BunkerOfficer::core() const {
     return {figure.left + figure.width / 4, figure.top, figure.width / 2, figure.height};
 }
 
+const std::string& BunkerOfficer::first_name() const {
+    if (!shown_name) shown_name = officer_find_name(*this);
+    return *shown_name;
+}
+
 Vec2 BunkerOfficer::label_size() const {
     // Its name is looked up in the save store, and the labels are compared many times a frame.
-    if (!label_width) label_width = name_label(*this, {}).width;
+    if (!label_width) label_width = name_label(first_name(), {}).width;
     return {*label_width, label_height()};
 }
 
 /// What a name label keeps clear of: the other labels in sight, which it never moves over, and what stands in
 /// front of the officers, which it keeps clear of where it can.
 struct BunkerOfficer::LabelSurroundings {
-    std::vector<Rect> labels;  ///< And their work icons, with the least room between labels around them.
+    std::vector<Rect> labels;  ///< With the least room between labels around them.
+    std::vector<Rect> cogs;    ///< The labels' work icons, which a label keeps clear of before all but labels.
     std::vector<Rect> buttons; ///< Which are drawn over the label.
     std::vector<Rect> heads;   ///< The officers drawn after it, which would cover the label as a button does.
     std::vector<Rect> hud;     ///< Which hides a label whole, as it hides the floors, and so matters less.
@@ -258,29 +275,42 @@ struct BunkerOfficer::LabelSurroundings {
     /// for, so that a label boxed in under a button gets out even past a neighbour that holds still.
     std::vector<Rect> ways;
 
+    void clear() {
+        for (std::vector<Rect>* parts : {&labels, &cogs, &buttons, &heads, &hud, &ways}) parts->clear();
+    }
     Vec2 centre_of(LabelPlace place) const { return {head.x + place.side * aside, head.y - place.row * label_row()}; }
     static Rect placed(Rect part, Vec2 centre) {
         return {part.left + centre.x, part.top + centre.y, part.width, part.height};
     }
+    /// What a part covers on its way from one centre to another.
+    static Rect swept(Rect part, Vec2 from, Vec2 to) {
+        return {part.left + std::min(from.x, to.x), part.top + std::min(from.y, to.y),
+                part.width + std::abs(to.x - from.x), part.height + std::abs(to.y - from.y)};
+    }
     /// Adds up what `count` finds for each part of its label on its way from one centre to another.
     template <typename Count>
     int over_parts(Vec2 from, Vec2 to, const Count& count) const {
-        const auto swept = [&](Rect part) { return around_both(placed(part, from), placed(part, to)); };
-        return count(swept(shape)) + (cog ? count(swept(*cog)) : 0);
+        return count(swept(shape, from, to)) + (cog ? count(swept(*cog, from, to)) : 0);
     }
     template <typename Count>
     int over_parts(Vec2 at, const Count& count) const {
         return over_parts(at, at, count);
     }
-
-    int touches(Rect box) const {
-        return static_cast<int>(std::ranges::count_if(labels, [box](Rect label) { return label.overlaps(box); }));
+    /// How many labels its label would touch on its way from one centre to another.
+    int labels_met(Vec2 from, Vec2 to) const { return touches(swept(shape, from, to)); }
+    /// How many cogs its label would touch at a centre, and labels or cogs its own cog would.
+    int cogs_met(Vec2 at) const {
+        int met = over(cogs, placed(shape, at));
+        if (cog) met += over(labels, placed(*cog, at)) + over(cogs, placed(*cog, at));
+        return met;
     }
+
+    static int over(const std::vector<Rect>& parts, Rect box) {
+        return static_cast<int>(std::ranges::count_if(parts, [box](Rect part) { return part.overlaps(box); }));
+    }
+    int touches(Rect box) const { return over(labels, box); }
     int in_front(Rect box) const {
-        const auto over = [box](const std::vector<Rect>& parts) {
-            return static_cast<int>(std::ranges::count_if(parts, [box](Rect part) { return part.overlaps(box); }));
-        };
-        return 2 * (over(buttons) + over(heads) + over(ways)) + over(hud);
+        return 2 * (over(buttons, box) + over(heads, box) + over(ways, box)) + over(hud, box);
     }
     /// Off the display, which matters less: an officer below it may be scrolled into view with its label.
     bool out_of_room(Rect box) const {
@@ -306,32 +336,29 @@ void BunkerOfficer::keep_label_apart() {
         label_at.reset();
         return;
     }
-    LabelSurroundings around{.room = {0, view_top(), screen_width(), screen_height}, .widest = label_size().x};
+    // Kept from one officer to the next, as this runs for each in sight every frame.
+    static LabelSurroundings around;
+    around.clear();
+    around.room = {0, view_top(), screen_width(), screen_height};
     if (my_floor()) around.room = {floor_x(), around.room.top, floor_width, around.room.height};
     // Two labels meet only where one stands at most this far over or under its officer's head, and the other too.
     const double reach = 2 * ((label_rows + label_rows_below) * label_row() + label_height());
     const Staff::LabelScene& scene = label_scene();
-    // Officers are drawn deepest first, and in the order they came in at one depth.
-    bool drawn_after = false;
-    for (const BunkerOfficer* other : scene.officers) {
-        if (other == this) {
-            drawn_after = true;
-            continue;
-        }
-        if (!other->visible || std::abs(other->y - y) > reach) continue;
-        if (other->depth < depth || (other->depth == depth && drawn_after)) around.heads.push_back(other->core());
-        if (!other->label_at) continue;
-        around.labels.push_back(other->label_box(*other->label_at).grown(label_clearance));
-        if (other->x < x && distance(*other->label_at, other->label_goal) > 1)
-            around.ways.push_back(around_both(other->label_box(*other->label_at), other->label_box(other->label_goal)));
-        if (const auto cog = other->work_icon_box(*other->label_at, other->work_icon_side))
-            around.labels.push_back(cog->grown(label_clearance));
-        around.widest = std::max(around.widest, other->label_size().x);
+    // Those who might stand in reach: an officer in the lift may have moved a little since the frame's end began.
+    using Near = Staff::LabelScene::Officer;
+    const auto from = std::ranges::lower_bound(scene.officers, y - reach - floor_height, {}, &Near::y);
+    const auto to = std::ranges::upper_bound(scene.officers, y + reach + floor_height, {}, &Near::y);
+    const std::span<const Near> nearby{from, to};
+    const auto in_reach = [this, reach](const BunkerOfficer& other) {
+        return &other != this && other.visible && std::abs(other.y - y) <= reach;
+    };
+    around.widest = label_size().x;
+    std::size_t my_order = std::numeric_limits<std::size_t>::max();
+    for (const Near& other : nearby) {
+        if (other.officer == this) my_order = other.order;
+        if (in_reach(*other.officer) && other.officer->label_at)
+            around.widest = std::max(around.widest, other.officer->label_size().x);
     }
-    for (const Rect& button : scene.buttons) {
-        if (std::abs(button.centre().y - y) < reach + floor_height) around.buttons.push_back(button);
-    }
-    around.hud = scene.hud;
     around.head = label_centre({}, around.widest);
     around.aside = label_centre({.side = 1}, around.widest).x - around.head.x;
     around.shape = label_box({});
@@ -347,8 +374,26 @@ void BunkerOfficer::keep_label_apart() {
                               around.centre_of({.row = -label_rows_below, .side = 1}))
                     .grown(label_settle_gap);
     if (label_at) zone = around_both(zone, parts_between(*label_at, *label_at));
-    for (std::vector<Rect>* parts : {&around.labels, &around.buttons, &around.heads, &around.hud, &around.ways})
-        std::erase_if(*parts, [zone](Rect part) { return !part.overlaps(zone); });
+    const auto keep = [zone](std::vector<Rect>& parts, Rect part) {
+        if (part.overlaps(zone)) parts.push_back(part);
+    };
+    // Officers are drawn deepest first, and in the order they came in at one depth.
+    for (const auto& [other, other_y, order] : nearby) {
+        if (!in_reach(*other)) continue;
+        if (other->depth < depth || (other->depth == depth && order > my_order)) keep(around.heads, other->core());
+        if (!other->label_at) continue;
+        const Rect label = other->label_box(*other->label_at);
+        keep(around.labels, label.grown(label_clearance));
+        if (other->x < x && distance(*other->label_at, other->label_goal) > 1)
+            keep(around.ways, around_both(label, other->label_box(other->label_goal)));
+        if (const auto cog = other->work_icon_box(*other->label_at, other->work_icon_side))
+            keep(around.cogs, cog->grown(label_clearance));
+    }
+    // No floor button is taller than its floor.
+    const auto first_button = std::ranges::lower_bound(scene.buttons, zone.top - floor_height, {}, &Rect::top);
+    for (auto button = first_button; button != scene.buttons.end() && button->top < zone.bottom(); ++button)
+        keep(around.buttons, *button);
+    for (const Rect& hud : scene.hud) keep(around.hud, hud);
 
     choose_label_place(around);
     const Vec2 goal = around.centre_of(label_place);
@@ -365,10 +410,10 @@ void BunkerOfficer::keep_label_apart() {
         return;
     }
     glide_label(around, goal);
+    keep_label_near(around);
 }
 
-void BunkerOfficer::choose_label_place(const LabelSurroundings& around) {
-    // The places in the order it prefers them.
+const std::vector<BunkerOfficer::LabelPlace>& BunkerOfficer::label_places() {
     static const std::vector<LabelPlace> places = [] {
         std::vector<LabelPlace> all_places;
         for (int row = -label_rows_below; row < label_rows; ++row) {
@@ -379,41 +424,63 @@ void BunkerOfficer::choose_label_place(const LabelSurroundings& around) {
         });
         return all_places;
     }();
+    return places;
+}
+
+void BunkerOfficer::choose_label_place(const LabelSurroundings& around) {
+    const std::vector<LabelPlace>& places = label_places();
     const std::ptrdiff_t current =
         std::ranges::find_if(places, [this](LabelPlace place) { return place == label_place; }) - places.begin();
-    const auto touches = [&around](Rect box) { return around.touches(box); };
-    const auto score = [&](std::ptrdiff_t order) {
+    using Score = std::array<int, 6>;
+    // Each count is taken only while the counts before it tie with the best so far: a place worse in one of them
+    // is worse whatever follows, and one better in one of them is counted whole.
+    const auto score = [&](std::ptrdiff_t order, const Score* best) {
+        constexpr int worse = std::numeric_limits<int>::max();
         const LabelPlace place = places[static_cast<std::size_t>(order)];
         const Vec2 goal = around.centre_of(place);
-        int blocked = around.over_parts(goal, touches);
+        Score counts{worse, worse, worse, worse, worse, static_cast<int>(order)};
+        const auto settled = [&](std::size_t tier) {
+            if (best && counts[tier] < (*best)[tier]) best = nullptr;
+            return best && counts[tier] > (*best)[tier];
+        };
+        counts[0] = around.labels_met(goal, goal);
         if (label_at && order != current) {
             // It rises or comes down first, then goes sideways.
             const Vec2 turn{label_at->x, goal.y};
-            blocked += around.over_parts(*label_at, turn, touches) + around.over_parts(turn, goal, touches);
+            counts[0] += around.labels_met(*label_at, turn) + around.labels_met(turn, goal);
         }
+        if (settled(0)) return counts;
+        counts[1] = around.cogs_met(goal);
+        if (settled(1)) return counts;
+        counts[2] = around.over_parts(goal, [&around](Rect box) { return around.in_front(box); });
+        if (settled(2)) return counts;
         const double gap = order < current ? label_settle_gap : label_gap;
-        const int near = around.over_parts(goal, [&](Rect box) {
+        counts[3] = around.over_parts(goal, [&](Rect box) {
             return around.touches({box.left - gap, box.top, box.width + 2 * gap, box.height});
         });
-        return std::array{blocked, around.over_parts(goal, [&around](Rect box) { return around.in_front(box); }), near,
-                          around.over_parts(goal, [&around](Rect box) { return int{around.out_of_room(box)}; }),
-                          static_cast<int>(order)};
+        if (settled(3)) return counts;
+        counts[4] = around.over_parts(goal, [&around](Rect box) { return int{around.out_of_room(box)}; });
+        return counts;
     };
-    const auto fine = [](const std::array<int, 5>& score) { return score[0] + score[1] + score[2] + score[3] == 0; };
-    // Another label in the way comes first, as a label never moves over another; then a button or an officer in
+    const auto fine = [](const Score& score) {
+        return std::all_of(score.begin(), score.end() - 1, [](int count) { return count == 0; });
+    };
+    // Another label in the way comes first, as a label never moves over another; then a cog over a name or a name
+    // over a cog, which a label may glide past where a crowd leaves no other way; then a button or an officer in
     // front of it; then a label too near; then the edge of the display.
-    auto best = score(current);
+    const Score where_it_is = score(current, nullptr);
+    auto best = where_it_is;
     // A label that has just moved stays where it is for a while unless something comes in its way, so that none
     // flits to and fro.
     if (label_hold > 0) --label_hold;
     if (label_hold == 0 || !fine(best)) {
         for (std::ptrdiff_t order = 0; order < std::ssize(places); ++order) {
-            const auto candidate = score(order);
+            const Score candidate = order == current ? where_it_is : score(order, &best);
             best = std::min(best, candidate);
             if (fine(candidate)) break;
         }
     }
-    const LabelPlace chosen = places[static_cast<std::size_t>(best[4])];
+    const LabelPlace chosen = places[static_cast<std::size_t>(best[5])];
     if (chosen != label_place) label_hold = label_hold_frames;
     label_place = chosen;
 }
@@ -436,9 +503,7 @@ void BunkerOfficer::glide_label(const LabelSurroundings& around, Vec2 goal) {
             label_turned = 0;
         }
     }
-    const auto free_at = [&](Vec2 centre) {
-        return around.over_parts(centre, [&around](Rect box) { return around.touches(box); }) == 0;
-    };
+    const auto free_at = [&around](Vec2 centre) { return around.labels_met(centre, centre) == 0; };
     // Where it touches another already, which only a crowd that fills every place brings about, it may move anyway.
     const bool free_now = free_at(*label_at);
     for (double Vec2::*axis : {&Vec2::y, &Vec2::x}) {
@@ -463,11 +528,29 @@ void BunkerOfficer::glide_label(const LabelSurroundings& around, Vec2 goal) {
     }
 }
 
+void BunkerOfficer::keep_label_near(const LabelSurroundings& around) {
+    // A label boxed in by a crowd is never left behind its officer: once it would stand farther off than its
+    // places, it takes the first free one at once.
+    constexpr double slack = label_glide;
+    const Vec2 off = *label_at - around.head;
+    const bool near = std::abs(off.x) <= around.aside + 4 * slack && off.y >= -(label_rows - 1) * label_row() - slack &&
+                      off.y <= label_rows_below * label_row() + slack;
+    if (near) return;
+    for (const LabelPlace place : label_places()) {
+        const Vec2 centre = around.centre_of(place);
+        if (around.labels_met(centre, centre) > 0) continue;
+        *label_at = centre;
+        label_place = place;
+        label_hold = label_hold_frames;
+        return;
+    }
+}
+
 void BunkerOfficer::on_draw(Canvas& canvas) const {
     canvas.skeleton(skeleton, position(), {.scale = {left_to_right ? -1.0 : 1.0, 1}});
     if (const BunkerLevel* floor = floor_at_door()) floor->draw_door(canvas);
     const Vec2 label = label_at.value_or(label_centre({}, 0));
-    officer_draw_name(canvas, *this, label);
+    draw_name_label(canvas, first_name(), label_box(label));
     if (is_busy())
         canvas.sprite(sprite::officer_progress, work_icon_place(label, work_icon_side),
                       {.scale = work_icon_scale, .angle = icon_rotation});
@@ -619,10 +702,8 @@ void officer_display_init(BunkerOfficer& officer) {
 }
 
 void officer_draw_name(Canvas& canvas, const OfficerRecord& officer, Vec2 centre) {
-    constexpr double corner_radius = 16;
-    constexpr double label_alpha = 0.5;
-    canvas.rounded_rect(name_label(officer, centre), corner_radius, white, label_alpha);
-    canvas.text(officer_find_name(officer), centre, font::bunker_small, {.scale = name_scale, .colour = black});
+    const std::string name = officer_find_name(officer);
+    draw_name_label(canvas, name, name_label(name, centre));
 }
 
 } // namespace garrison

@@ -71,6 +71,8 @@ private:
     struct LabelSurroundings;
     /// Where its figure would hide a label drawn before it: its head and body, not the tools held out.
     Rect core() const;
+    /// Its first name, as its label shows it.
+    const std::string& first_name() const;
     Vec2 label_size() const;
     /// Its name label's box.
     Rect label_box(Vec2 centre) const;
@@ -85,6 +87,9 @@ private:
     void keep_label_apart();
     void choose_label_place(const LabelSurroundings& around);
     void glide_label(const LabelSurroundings& around, Vec2 goal);
+    /// The places in the order it prefers them.
+    static const std::vector<LabelPlace>& label_places();
+    void keep_label_near(const LabelSurroundings& around);
 
     double move_to_x = 0;
     bool left_to_right = false;
@@ -96,9 +101,10 @@ private:
     int work_icon_side = 1;
     /// Where its name label is drawn: once in sight, the label moves only as far as it touches no other.
     std::optional<Vec2> label_at;
-    Vec2 label_anchor;                         ///< Where its head was when the label last moved.
-    Vec2 label_goal;                           ///< Where its name label is on its way to.
-    mutable std::optional<double> label_width; ///< Its name label's, once measured.
+    Vec2 label_anchor;                             ///< Where its head was when the label last moved.
+    Vec2 label_goal;                               ///< Where its name label is on its way to.
+    mutable std::optional<double> label_width;     ///< Its name label's, once measured.
+    mutable std::optional<std::string> shown_name; ///< Its first name, once looked up in the save store.
 };
 
 /// Calls an officer to the lift, or sends it back if it was called already. Nothing while it is busy or another is

@@ -23,9 +23,14 @@ struct Staff {
     /// What the officers' name labels keep clear of near the display, gathered once a frame: the officers, the
     /// floors' buttons and the HUD.
     struct LabelScene {
+        struct Officer {
+            const BunkerOfficer* officer = nullptr;
+            double y = 0;          ///< Where it stood as the frame's end began.
+            std::size_t order = 0; ///< In the order they are drawn at one depth.
+        };
         std::uint64_t frame = 0;
-        std::vector<const BunkerOfficer*> officers;
-        std::vector<Rect> buttons;
+        std::vector<Officer> officers; ///< From the top down.
+        std::vector<Rect> buttons;     ///< From the top down.
         std::vector<Rect> hud;
     };
     std::optional<LabelScene> label_scene;

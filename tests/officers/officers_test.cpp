@@ -295,15 +295,23 @@ TEST_F(Officers, NameLabelsKeepApartWhileOfficersGatherAndWalkPastOneAnother) {
         OfficerArea area;
         int gathered;  ///< These stand on one spot at first, as at a work slot.
         int strollers; ///< These start at the floor's ends and stroll past the others.
+        bool busy = false;
+        /// More than there are places for near one spot: a label boxed in may take a free place by its head at once,
+        /// rather than be left behind, at most once a label in the run.
+        bool crowd = false;
     } cases[] = {{"three gathered at a slot", tank_floor, OfficerArea::tank, 3, 0},
                  {"a full floor that strolls", living_floor_3, OfficerArea::tank, 0, 6},
-                 {"six gathered at a slot, two strolling past", research_floor_1, OfficerArea::research_1, 6, 2}};
+                 {"six gathered at a slot, two strolling past", research_floor_1, OfficerArea::research_1, 6, 2},
+                 // More than the floor has places for: the others stand there unlisted.
+                 {"twelve gathered at work", research_floor_1, OfficerArea::research_1, 12, 0, true, true},
+                 {"sixteen gathered at rest", research_floor_1, OfficerArea::research_1, 16, 0, false, true}};
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);
         BunkerLevel& floor = add_floor(test.kind);
         std::map<std::string, const BunkerOfficer*> named;
         for (int officer = 0; officer < test.gathered + test.strollers; ++officer) {
             BunkerOfficer& added = add_officer(test.area, floor);
+            added.is_available = !test.busy;
             named[officer_find_name(added)] = &added;
             if (officer < test.gathered) {
                 added.x = named.begin()->second->x;
@@ -320,9 +328,13 @@ TEST_F(Officers, NameLabelsKeepApartWhileOfficersGatherAndWalkPastOneAnother) {
         std::map<std::string, int> last_turn, heading;
         double largest_overlap = 0;
         std::string worst;
-        Vec2 largest_jump;
+        int jumped = 0; ///< Frames where a label moved farther than a glide, besides its officer's way.
+        std::string jumps;
         double farthest = 0;
         int pairs = 0;
+        int frames_astray = 0; ///< Where a label stood farther from its own officer's head than two rows or beside it.
+        int frames_far = 0;    ///< Where a label stood more than 150 units from it.
+        std::string astray;
         for (int frame = 0; frame < frames(30); ++frame) {
             run_frames();
             const std::vector<Drawn>& drawn = player.layout();
@@ -345,14 +357,35 @@ TEST_F(Officers, NameLabelsKeepApartWhileOfficersGatherAndWalkPastOneAnother) {
                     }
                 }
             }
+            const double widest =
+                std::ranges::max(labels, {}, [](const auto& label) { return label.second.width; }).second.width;
+            bool strayed = false;
+            bool far = false;
             for (const auto& [name, plate] : labels) {
+                const BunkerOfficer& officer = *named[name];
+                // Its head, a row tall, and the gaps between it and the label.
+                const double row = plate.height + 2;
+                const Vec2 head = on_display({officer.x, officer.y - officer.height()});
+                const double above = head.y - plate.bottom();
+                const double below = plate.top - (head.y + row);
+                const double aside = std::abs(plate.centre().x - head.x) - plate.width / 2;
+                if (std::max(above, below) > 2 * row || aside > widest / 2 + 5 * padding) {
+                    if (astray.empty())
+                        astray = string_append(name, " by ", aside, " beside and ", std::max(above, below),
+                                               " over or under after ", frame, " frames");
+                    strayed = true;
+                }
+                far = far || distance(plate.centre(), head) > 150;
                 const Vec2 offset = plate.centre() - on_display(named[name]->position());
                 if (const auto before = last_offset.find(name); before != last_offset.end()) {
                     const Vec2 jump = offset - before->second;
-                    largest_jump = {std::max(largest_jump.x, std::abs(jump.x)),
-                                    std::max(largest_jump.y, std::abs(jump.y))};
-                    // A label that rises or comes down goes on the same way for a while.
-                    if (jump.y != 0) {
+                    if (std::max(std::abs(jump.x), std::abs(jump.y)) > max_label_jump) {
+                        if (jumps.empty())
+                            jumps = string_append(name, " by ", jump.x, ", ", jump.y, " after ", frame, " frames");
+                        ++jumped;
+                        heading[name] = 0;
+                    } else if (jump.y != 0) {
+                        // A label that rises or comes down goes on the same way for a while.
                         const int way = jump.y < 0 ? -1 : 1;
                         if (heading[name] != way) {
                             if (heading[name] != 0) {
@@ -366,14 +399,17 @@ TEST_F(Officers, NameLabelsKeepApartWhileOfficersGatherAndWalkPastOneAnother) {
                 last_offset[name] = offset;
                 farthest = std::max(farthest, std::abs(offset.x));
             }
+            frames_astray += static_cast<int>(strayed);
+            frames_far += static_cast<int>(far);
         }
         EXPECT_GT(pairs, 0);
         // A label glides to another row or side: a row is some 40 units above the last, a side a label's width.
         EXPECT_EQ(largest_overlap, 0) << worst;
-        EXPECT_LE(largest_jump.x, max_label_jump);
-        EXPECT_LE(largest_jump.y, max_label_jump);
+        EXPECT_LE(jumped, test.crowd ? std::ssize(named) : 0) << "first " << jumps;
         // Beside the head at most, never left behind.
         EXPECT_LE(farthest, 150);
+        EXPECT_EQ(frames_astray, 0) << "first " << astray << "; more than 150 units off in " << frames_far << " of "
+                                    << frames(30) << " frames";
     }
 }
 

@@ -22,6 +22,7 @@ struct WorkshopOptions {
     std::uint64_t seed = 1;
     double now = HeadlessOptions{}.start_time.unix_seconds();
     bool with_window = false; ///< For the benchmark.
+    bool bunker_only = false; ///< For the benchmark: the full bunker's frames alone, to set two builds side by side.
 };
 
 struct TourOptions {

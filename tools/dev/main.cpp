@@ -21,8 +21,12 @@ int main(int argc, char** argv) {
     add_command("drive", run_drive, "Plays the commands on stdin and answers each with a line of JSON")
         ->footer(Driver::commands);
     add_command("check-data", run_check_data, "Names file and line of every fault in the tables, maps and texts");
-    add_command("bench", run_bench, "Measures frames and memory against their budgets; use the release build")
-        ->add_flag("--window", options.with_window, "Also measure the window and the launch, which needs a display");
+    CLI::App* bench_command =
+        add_command("bench", run_bench, "Measures frames and memory against their budgets; use the release build");
+    bench_command->add_flag("--window", options.with_window,
+                            "Also measure the window and the launch, which needs a display");
+    bench_command->add_flag("--bunker-only", options.bunker_only,
+                            "Measures the full bunker's frames alone, for rounds that take two builds in turn");
 
     WindowCommand window;
     CLI::App* window_command = add_command(

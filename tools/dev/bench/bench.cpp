@@ -83,10 +83,11 @@ struct FrameCosts {
 /// Makes a scene at a share of its full size.
 using SceneMaker = std::function<std::unique_ptr<Scene>(double size)>;
 
-Json report_frames(Report& report, const char* name, const SceneMaker& make) {
+Json report_frames(Report& report, const char* name, const SceneMaker& make, bool full_size_only = false) {
     Json figures;
     std::vector<double> medians;
     for (const double size : {0.25, 0.5, 1.0}) {
+        if (full_size_only && size < 1) continue;
         const std::unique_ptr<Scene> scene = make(size);
         const FrameCosts costs(*scene);
         std::cout << name << ": " << scene->description() << '\n';
@@ -187,6 +188,11 @@ int run_bench(const WorkshopOptions& options) {
 
     Report report;
     Json figures;
+    if (options.bunker_only) {
+        figures["bunker"] = report_frames(report, "Bunker", bunker, true);
+        std::cout << figures << '\n';
+        return report.misses == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
     figures["bunker"] = report_frames(report, "Bunker", bunker);
     figures["battle"] = report_frames(report, "Battle", battle);
     figures["quests"] = report_frames(report, "Quest claims", quests);
