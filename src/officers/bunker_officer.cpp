@@ -396,14 +396,27 @@ void BunkerOfficer::keep_label_apart() {
     for (const Rect& hud : scene.hud) keep(around.hud, hud);
 
     choose_label_place(around);
-    const Vec2 goal = around.centre_of(label_place);
+    Vec2 goal = around.centre_of(label_place);
+    // Where every place beside the display's side is taken, it keeps within the display all the same: a label cut by
+    // its edge is as good as lost.
+    const Rect box = label_box(goal);
+    goal.x += std::max(0.0, -box.left) - std::max(0.0, box.right() - screen_width());
     label_goal = goal;
-    // Its cog turns on the head's other side where a floor button stands over it and leaves that side free.
+    // Its cog turns on the head's other side where the display's side would cut it, or where a floor button stands
+    // over it and leaves that side free.
+    const auto cut = [&](int side) {
+        // As it turns, the corners of its picture reach out to its diagonal.
+        const double turning =
+            work_icon_scale * std::hypot(sprite::officer_progress.width, sprite::officer_progress.height);
+        const Rect cog = Rect::centred(work_icon_place(goal, side), turning, turning);
+        return cog.left < 0 || cog.right() > screen_width();
+    };
     const auto meets_button = [&](int side) {
         const Rect cog = work_icon_box(goal, side).value_or(Rect{});
         return std::ranges::any_of(around.buttons, [cog](Rect button) { return button.overlaps(cog); });
     };
-    if (is_busy() && meets_button(work_icon_side) && !meets_button(-work_icon_side)) work_icon_side *= -1;
+    const auto worse = [&](int side) { return std::pair{cut(side), meets_button(side)}; };
+    if (is_busy() && worse(-work_icon_side) < worse(work_icon_side)) work_icon_side *= -1;
     if (!label_at) {
         label_at = goal;
         label_anchor = around.head;
