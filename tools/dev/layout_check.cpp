@@ -800,8 +800,9 @@ private:
             if ((*paint)->alpha >= 0.995) break;
         }
         Blended colour{};
-        for (auto layer = layers_at.rbegin(); layer != layers_at.rend(); ++layer)
-            colour = colour.mixed(layer->colour, layer->alpha);
+        // The farthest first.
+        std::for_each(layers_at.rbegin(), layers_at.rend(),
+                      [&colour](const Paint& layer) { colour = colour.mixed(layer.colour, layer.alpha); });
         return colour;
     }
 
