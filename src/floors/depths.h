@@ -8,6 +8,7 @@ inline constexpr int floor = 10;
 inline constexpr int lift = 0;
 inline constexpr int officer = -10;
 inline constexpr int teacher = -11;
+inline constexpr int label = -15; ///< The officers' name labels, over every officer.
 inline constexpr int button = -20;
 } // namespace floor_depth
 

@@ -258,12 +258,12 @@ Vec2 BunkerOfficer::label_size() const {
 }
 
 /// What a name label keeps clear of: the other labels in sight, which it never moves over, and what stands in
-/// front of the officers, which it keeps clear of where it can.
+/// front of its officer, which it keeps clear of where it can. The labels are drawn over all officers.
 struct BunkerOfficer::LabelSurroundings {
     std::vector<Rect> labels;  ///< With the least room between labels around them.
     std::vector<Rect> cogs;    ///< The labels' work icons, which a label keeps clear of before all but labels.
     std::vector<Rect> buttons; ///< Which are drawn over the label.
-    std::vector<Rect> heads;   ///< The officers drawn after it, which would cover the label as a button does.
+    std::vector<Rect> heads;   ///< The officers in front of its own, whose faces a label from behind them keeps off.
     std::vector<Rect> hud;     ///< Which hides a label whole, as it hides the floors, and so matters less.
     Rect room;                 ///< The display, or the part of its floor on it, where a label is wholly seen.
     double widest = 0;         ///< Of the labels, its own among them.
@@ -562,6 +562,9 @@ void BunkerOfficer::keep_label_near(const LabelSurroundings& around) {
 void BunkerOfficer::on_draw(Canvas& canvas) const {
     canvas.skeleton(skeleton, position(), {.scale = {left_to_right ? -1.0 : 1.0, 1}});
     if (const BunkerLevel* floor = floor_at_door()) floor->draw_door(canvas);
+}
+
+void BunkerOfficer::draw_label(Canvas& canvas) const {
     const Vec2 label = label_at.value_or(label_centre({}, 0));
     draw_name_label(canvas, first_name(), label_box(label));
     if (is_busy())
@@ -694,8 +697,12 @@ bool BunkerOfficer::walk() { return move_towards(x, move_to_x, walking_speed); }
 /// The floor whose door frame it is passing, or null.
 const BunkerLevel* BunkerOfficer::floor_at_door() const {
     if (x - width() / 2 > floor_x() + door_width) return nullptr;
-    if (my_floor() || animation_state != State::enter_level) return my_floor();
-    return level_find(transporting_lift()->move_to_floor_number());
+    const BunkerLevel* floor = my_floor() || animation_state != State::enter_level
+                                   ? my_floor()
+                                   : level_find(transporting_lift()->move_to_floor_number());
+    // One that waits elsewhere, as a teacher who has not come down yet, is at no door.
+    if (floor && (y < floor->y || y > floor->y + floor_height)) return nullptr;
+    return floor;
 }
 
 void officer_select(BunkerOfficer& officer) {

@@ -27,6 +27,9 @@ public:
     /// Lets it idle out of sight: a teacher whose floor is gone.
     void stand_aside();
 
+    /// Its name label, and its work icon while it is busy. `OfficerLabels` draws them over all officers.
+    void draw_label(Canvas& canvas) const;
+
     /// The angle of its work icons, which turn a degree a frame.
     double icon_rotation = 0;
 
@@ -69,7 +72,7 @@ private:
         friend bool operator==(LabelPlace, LabelPlace) = default;
     };
     struct LabelSurroundings;
-    /// Where its figure would hide a label drawn before it: its head and body, not the tools held out.
+    /// Where a label from behind it would cover its face: its head and body, not the tools held out.
     Rect core() const;
     /// Its first name, as its label shows it.
     const std::string& first_name() const;

@@ -9,6 +9,7 @@
 #include "foundation/text/strings.h"
 #include "officers/bunker_officer.h"
 #include "officers/lift.h"
+#include "officers/officer_labels.h"
 #include "officers/places.h"
 
 #include <algorithm>
@@ -57,6 +58,7 @@ BunkerOfficer* officer_find(std::string_view name) {
 }
 
 BunkerOfficer& officer_create(OfficerRecord record) {
+    if (!exists<OfficerLabels>()) create<OfficerLabels>();
     auto& officer = create<BunkerOfficer>(std::move(record));
     staff().all_officers[officer.name] = officer;
     return officer;
