@@ -88,6 +88,8 @@ public:
     std::optional<Rect> clip;
     /// The list whose window that is stands at its start, so that its first row is shown whole.
     bool clip_at_start = false;
+    /// That window is dragged sideways, as a map or a row of cards, rather than scrolled up and down.
+    bool clip_sideways = false;
     bool visible = true;
     bool persistent = false; ///< Survives a change of screen.
     /// What it draws is scenery: a backdrop, the floor or a picture of the world, which nobody reads or taps.

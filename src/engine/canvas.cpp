@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <numbers>
 
 namespace garrison {
 namespace {
@@ -216,8 +218,17 @@ void Canvas::text(std::string_view text, Vec2 position, const Font& font, const 
             return Transform::placed(turned(point - position), {scale, scale}, style.angle);
         };
         if (style.shadow != 0)
-            text_line(line, pen_at(start + Vec2{style.shadow, style.shadow}), font, style, true, nullptr);
-        ink = united(ink, text_line(line, pen_at(start), font, style, false, &glyphs));
+            text_line(line, pen_at(start + Vec2{style.shadow, style.shadow}), font, style, TextCopy::shadow, nullptr);
+        if (style.outline > 0) {
+            // Copies round the glyphs, eight ways, make the rim.
+            constexpr int ways = 8;
+            for (int way = 0; way < ways; ++way) {
+                const double turn = 2 * std::numbers::pi * way / ways;
+                const Vec2 offset = Vec2{std::cos(turn), std::sin(turn)} * style.outline;
+                text_line(line, pen_at(start + offset), font, style, TextCopy::outline, nullptr);
+            }
+        }
+        ink = united(ink, text_line(line, pen_at(start), font, style, TextCopy::glyphs, &glyphs));
         baseline += spacing * scale;
     }
     if (list.record_layout) {
@@ -231,6 +242,9 @@ void Canvas::text(std::string_view text, Vec2 position, const Font& font, const 
             drawn->colour = style.colour;
             drawn->shadow = style.shadow * scale;
             drawn->shadow_alpha = style.shadow != 0 ? style.shadow_alpha : 0;
+            drawn->outline = style.outline;
+            drawn->outline_colour = style.outline_colour;
+            drawn->outline_alpha = style.outline > 0 ? style.outline_alpha : 0;
             drawn->pieces = std::move(glyphs);
         }
     }
@@ -319,7 +333,7 @@ void Canvas::image_part(const Image& image, Rect part, const Transform& place, C
     add_triangle(first, first + 2, first + 3);
 }
 
-Rect Canvas::text_line(std::string_view line, Transform pen, const Font& font, const TextStyle& style, bool as_shadow,
+Rect Canvas::text_line(std::string_view line, Transform pen, const Font& font, const TextStyle& style, TextCopy copy,
                        std::vector<DrawnPiece>* glyphs) {
     Rect ink;
     while (!line.empty()) {
@@ -335,8 +349,11 @@ Rect Canvas::text_line(std::string_view line, Transform pen, const Font& font, c
                                                pen(corners[2]) - corner, pen(corners[3]) - corner}});
             }
         }
-        if (as_shadow) {
+        if (copy == TextCopy::shadow) {
             image(glyph.image, pen, black, style.alpha * style.shadow_alpha);
+        } else if (copy == TextCopy::outline) {
+            // Where two copies overlap, as along most of the rim, they make up the rim's alpha.
+            image(glyph.image, pen, style.outline_colour, style.alpha * (1 - std::sqrt(1 - style.outline_alpha)));
         } else {
             image(glyph.image, pen, glyph.coloured ? white : style.colour, style.alpha);
         }
@@ -402,6 +419,7 @@ Drawn* Canvas::note(Drawn::Kind kind, std::string_view name, Rect area) {
                                                   .owners = drawer_owners,
                                                   .scenery = as_scenery,
                                                   .scrolls = scrolling,
+                                                  .sideways = scrolling && window_sideways,
                                                   .window = scrolling ? window : Rect{},
                                                   .at_start = scrolling && window_at_start,
                                                   .tapped = tapped});

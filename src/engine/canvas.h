@@ -45,6 +45,10 @@ struct TextStyle {
     double max_width = 0;    ///< Shrinks a text that would be drawn wider, as a long translation may be.
     double shadow = 0;       ///< A black copy lies this far to the right and below.
     double shadow_alpha = 0.6;
+    /// A rim of `outline_colour` this wide round every glyph, as a name on a picture has, which a shadow would blur.
+    double outline = 0;
+    Colour outline_colour = black;
+    double outline_alpha = 0.85;
     double angle = 0; ///< Turns the text about its position: degrees, counter-clockwise.
     /// A text is drawn on the innermost of the sprites and shapes that its actor drew before it that holds it: its
     /// plate, badge or row. A text drawn on a sprite that another actor drew, or on one that its own actor draws after
@@ -137,9 +141,9 @@ public:
         fade = before;
     }
 
-    /// What a clip is: the window of a list, band or map that scrolls, which cuts what passes its edge, or a fixed
-    /// frame, which nothing it holds should reach.
-    enum class Clip { fixed, scrolling };
+    /// What a clip is: the window of a list that scrolls up and down, or of a band or map that is dragged sideways,
+    /// which cuts what passes its edges along that way, or a fixed frame, which nothing it holds should reach.
+    enum class Clip { fixed, scrolling, sideways };
 
     /// Whatever `draw` draws scrolls with the view, whose window is the display.
     template <class Draw>
@@ -147,13 +151,16 @@ public:
         const bool before = scrolling;
         const Rect window_before = window;
         const bool at_start_before = window_at_start;
+        const bool sideways_before = window_sideways;
         scrolling = true;
         window = {0, 0, shown.width, shown.height};
         window_at_start = false;
+        window_sideways = false;
         draw();
         scrolling = before;
         window = window_before;
         window_at_start = at_start_before;
+        window_sideways = sideways_before;
     }
 
     /// Whatever `draw` draws is cut off outside `area`, and outside the clip that holds already. A list that scrolls
@@ -168,17 +175,20 @@ public:
         const Rect on_display{area.left - shown.left, area.top - shown.top, area.width, area.height};
         clip = cut_clip(on_display);
         if (kind == Clip::fixed) fixed_clip = fixed_clip ? cut_to_rect(on_display, *fixed_clip) : on_display;
-        if (kind == Clip::scrolling) {
+        const bool sideways_before = window_sideways;
+        if (kind != Clip::fixed) {
             window = scrolling ? cut_to_rect(on_display, window) : on_display;
             window_at_start = at_start;
+            window_sideways = kind == Clip::sideways;
         }
-        scrolling = scrolling || kind == Clip::scrolling;
+        scrolling = scrolling || kind != Clip::fixed;
         draw();
         clip = before;
         fixed_clip = fixed_before;
         scrolling = scrolled_before;
         window = window_before;
         window_at_start = at_start_before;
+        window_sideways = sideways_before;
     }
 
 private:
@@ -210,9 +220,11 @@ private:
     /// For `DrawList::record_layout`: records what the display shows of `area`, which is on the screen.
     Drawn* note(Drawn::Kind kind, std::string_view name, Rect area);
     void image_part(const Image& image, Rect part, const Transform& place, Colour tint, double alpha);
+    /// Which of a text's copies a line is drawn as.
+    enum class TextCopy { glyphs, shadow, outline };
     /// Returns the ink of the line's glyphs on the screen.
     /// Records the glyphs' places in `glyphs`, when given.
-    Rect text_line(std::string_view line, Transform pen, const Font& font, const TextStyle& style, bool as_shadow,
+    Rect text_line(std::string_view line, Transform pen, const Font& font, const TextStyle& style, TextCopy copy,
                    std::vector<DrawnPiece>* glyphs);
     /// Makes the last batch one for this texture, or for any atlas page. Returns the next vertex's number.
     int open_batch(std::optional<TextureId> texture);
@@ -235,6 +247,7 @@ private:
     bool scrolling = false;                  ///< Within the clip of something that scrolls.
     Rect window;                             ///< That clip on the display, while `scrolling`.
     bool window_at_start = false;            ///< Whether its list stands at its start.
+    bool window_sideways = false;            ///< Whether it scrolls sideways rather than up and down.
     std::optional<std::size_t> noted_sprite; ///< Whose pieces are being drawn.
 };
 

@@ -49,7 +49,8 @@ struct Drawn {
     /// Drawn as scenery or an effect: a backdrop, the floor, a picture of the world or a glow, which nobody reads or
     /// taps.
     bool scenery = false;
-    bool scrolls = false; ///< Drawn in the window of a list, band or map that scrolls.
+    bool scrolls = false;  ///< Drawn in the window of a list, band or map that scrolls.
+    bool sideways = false; ///< That window scrolls sideways, as a map does, rather than up and down as a list.
     /// That window on the display, when it scrolls: the display itself for what scrolls with the view.
     Rect window;
     /// Its list stands at its start, where its first row shows whole below what frames the list.
@@ -66,6 +67,9 @@ struct Drawn {
     bool cut = false;    ///< Cut, in part or whole, by a clip that is not the window of a list that scrolls.
     double shadow = 0;   ///< How far its black copy lies to the right and below.
     double shadow_alpha = 0;
+    double outline = 0; ///< How wide its rim round the glyphs is, in the rim's colour.
+    Colour outline_colour = black;
+    double outline_alpha = 0;
     /// What a sprite's or figure's art is drawn from, for tools that look at its ink; a text's glyphs.
     std::vector<DrawnPiece> pieces;
     // Shapes only.

@@ -106,8 +106,8 @@ void World::draw(Canvas& canvas) const {
                             actor->takes_taps());
             if (actor->clip) {
                 canvas.clipped(
-                    *actor->clip, [&] { (actor->*passes[pass])(canvas); }, Canvas::Clip::scrolling,
-                    actor->clip_at_start);
+                    *actor->clip, [&] { (actor->*passes[pass])(canvas); },
+                    actor->clip_sideways ? Canvas::Clip::sideways : Canvas::Clip::scrolling, actor->clip_at_start);
             } else if (scrolls_beyond && actor->depth > *scrolls_beyond) {
                 canvas.scrolled([&] { (actor->*passes[pass])(canvas); });
             } else {

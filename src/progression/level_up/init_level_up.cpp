@@ -68,6 +68,7 @@ void InitLevelUp::lay_out_cards(const std::vector<UnlockedItem>& items) {
     for (const UnlockedItem& item : items) {
         LevelUpUnlocked& card = create_child<LevelUpUnlocked>(*this, place, item);
         card.clip = cards_band(); // The row is dragged sideways when it is wider than the column.
+        card.clip_sideways = true;
         unlocked_elements.emplace_back(card);
         place.x += card_width + card_gap;
     }
