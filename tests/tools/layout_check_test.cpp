@@ -1,6 +1,7 @@
 #include "art/atlas.h"
 #include "art/fonts.h"
 #include "art/icons.h"
+#include "art/map.h"
 #include "art/progression.h"
 #include "art/rigs.h"
 #include "art/ui.h"
@@ -35,11 +36,24 @@ struct Case {
 };
 
 /// Stand-ins for the actors that draw, each of its own identity.
-constexpr std::array<int, 3> drawers{};
+constexpr std::array<int, 4> drawers{};
 void drawn_by(Canvas& canvas, std::size_t who, int depth, int pass = 2) { canvas.drawn_by(&drawers[who], depth, pass); }
 /// The actor draws as a part of the first one, the panel's.
 void drawn_as_part(Canvas& canvas, std::size_t who, int depth) {
     canvas.drawn_by(&drawers[who], depth, 2, {reinterpret_cast<std::uintptr_t>(&drawers[0])});
+}
+
+/// A map's picture, an area drawn on it as a part of the map or by another actor, the map's borders and a name.
+void draw_map_names(Canvas& canvas, bool area_of_the_map) {
+    const auto map = reinterpret_cast<std::uintptr_t>(&drawers[1]);
+    const Vec2 corner{-300, 400};
+    canvas.drawn_by(&drawers[1], 0, 2, {}, true);
+    canvas.sprite(sprite::map_texas, corner);
+    canvas.drawn_by(&drawers[2], 0, 2, area_of_the_map ? std::vector{map} : std::vector<std::uintptr_t>{}, true, true);
+    canvas.sprite(sprite::map_texas_tiles, {300, 600}, {.frame = 0});
+    canvas.drawn_by(&drawers[3], 0, 2, {map});
+    canvas.scenery([&] { canvas.sprite(sprite::map_texas, corner, {.frame = 1}); });
+    canvas.text("Houston", {300, 600}, small, {.scale = 0.8, .outline = 2, .on = &sprite::map_texas});
 }
 
 /// Stages a screen: a panel and a label on it, then what the case adds.
@@ -780,6 +794,77 @@ TEST(LayoutCheckTest, FindsEachKindOfFaultAndPassesCleanScreens) {
              canvas.text("3 / 10", {350, 660}, small, {.on = &sprite::ui_bar});
          },
          "a text sticks out of ui_bar: \"3 / 10\""},
+        // A window cuts what scrolls past it only along the way it scrolls.
+        {"a list cuts a row at its side",
+         [](Canvas& canvas) {
+             canvas.clipped(
+                 {100, 150, 400, 60},
+                 [&] {
+                     canvas.text("Level 2", {100, 180}, small);
+                 },
+                 Canvas::Clip::scrolling);
+         },
+         "a text is cut by its window's edge: \"Level 2\""},
+        {"a map dragged sideways cuts a name at its side",
+         [](Canvas& canvas) {
+             canvas.clipped(
+                 {100, 150, 400, 60},
+                 [&] {
+                     canvas.text("Houston", {100, 180}, small);
+                 },
+                 Canvas::Clip::sideways);
+         },
+         ""},
+        {"a map dragged sideways cuts a name at its top",
+         [](Canvas& canvas) {
+             canvas.clipped(
+                 {100, 165, 400, 35},
+                 [&] {
+                     canvas.text("Houston", {300, 165}, small);
+                 },
+                 Canvas::Clip::sideways);
+         },
+         "a text is cut by its window's edge: \"Houston\""},
+        {"a list within a map dragged sideways, which cuts a row at the list's side",
+         [](Canvas& canvas) {
+             canvas.clipped(
+                 {0, 100, 720, 800},
+                 [&] {
+                     canvas.clipped(
+                         {100, 150, 400, 60},
+                         [&] {
+                             canvas.text("Level 2", {100, 180}, small);
+                         },
+                         Canvas::Clip::scrolling);
+                 },
+                 Canvas::Clip::sideways);
+         },
+         "a text is cut by its window's edge: \"Level 2\""},
+        // A dark rim round white glyphs reads on any ground, unless something covers it too.
+        {"a white name with a dark rim on a light plate",
+         [](Canvas& canvas) {
+             canvas.rounded_rect({150, 285, 300, 44}, 12, {235, 235, 235});
+             canvas.text("Light Tank", {300, 307}, small, {.outline = 2});
+         },
+         ""},
+        {"a white name with a rim too thin to be an edge on a light plate",
+         [](Canvas& canvas) {
+             canvas.rounded_rect({150, 285, 300, 44}, 12, {235, 235, 235});
+             canvas.text("Light Tank", {300, 307}, small, {.outline = 1});
+         },
+         "hard to read"},
+        {"a light shape over a name with a dark rim",
+         [](Canvas& canvas) {
+             canvas.rounded_rect({150, 285, 300, 44}, 12, navy);
+             canvas.text("Light Tank", {300, 307}, small, {.outline = 2});
+             drawn_by(canvas, 1, 0);
+             canvas.rect({250, 290, 100, 34}, {235, 235, 235}, 0.9);
+         },
+         "a shape covers a text: shape over \"Light Tank\""},
+        // Names on a map's picture, over the areas and borders that its parts draw on it.
+        {"names on a map, over its areas and its borders", [](Canvas& canvas) { draw_map_names(canvas, true); }, ""},
+        {"names on a map, over scenery that is no part of it", [](Canvas& canvas) { draw_map_names(canvas, false); },
+         "a sprite lies under a text that is not on it: map_texas_tiles under \"Houston\""},
     };
     const std::vector<Bitmap> atlas = load_game_atlas();
     LayoutRules inked = rules;

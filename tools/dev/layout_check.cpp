@@ -110,6 +110,8 @@ bool of_one_family(const Drawn& a, const Drawn& b) {
            std::ranges::find(b.owners, a.drawer) != b.owners.end();
 }
 
+bool of_one_family_or_same(const Drawn& a, const Drawn& b) { return a.drawer == b.drawer || of_one_family(a, b); }
+
 /// Where a point lies in a piece, from 0 to 1 along its top and its left side; outside when it lies beyond them.
 std::optional<Vec2> share_in(const DrawnPiece& piece, Vec2 point) {
     const Vec2 across = piece.corners[1] - piece.corners[0];
@@ -332,6 +334,7 @@ private:
         if (text.cut) found.push_back("a text is cut by a clip: " + quoted(text.name));
         if (text.at_start && text.ink.top < text.window.top - tolerance && text.ink.bottom() > text.window.top)
             found.push_back("a list at its start cuts its first row: " + quoted(text.name));
+        if (cut_across(text)) found.push_back("a text is cut by its window's edge: " + quoted(text.name));
         if (empty(text.box)) {
             if (!text.cut && !text.scrolls && !overlap(text.reach, display()))
                 found.push_back("a text lies off the display: " + quoted(text.name));
@@ -354,6 +357,22 @@ private:
         judge_contrast(index, plate);
     }
 
+    /// Whether the window that the text scrolls in cuts it along the edges past which nothing scrolls: the sides of
+    /// a list that scrolls up and down, the top and bottom of a band or map that is dragged sideways. Past the other
+    /// two it scrolls out of sight, which cuts it as it goes.
+    static bool cut_across(const Drawn& text) {
+        if (!text.scrolls || empty(text.window)) return false;
+        const Rect& ink = text.ink;
+        const Rect& window = text.window;
+        const auto crosses = [](double from, double to, double edge) {
+            return from < edge - tolerance && to > edge + tolerance;
+        };
+        if (text.sideways) {
+            return crosses(ink.top, ink.bottom(), window.top) || crosses(ink.top, ink.bottom(), window.bottom());
+        }
+        return crosses(ink.left, ink.right(), window.left) || crosses(ink.left, ink.right(), window.right());
+    }
+
     /// Art of its own layer over the text's ink, other than its plate and what lies under the plate, and art of
     /// a nearer layer that is not meant to lie over it.
     void judge_covers(std::size_t index, std::optional<std::size_t> plate) {
@@ -373,6 +392,9 @@ private:
                 continue;
             if (!has_ink_over(art, text.box)) continue;
             if (k > index && leaves_legible(index, plate, k)) continue;
+            // The scenery drawn on the plate by the plate's own actor or its parts, as a map's areas and borders on
+            // its picture, is part of the picture that the text stands on: its ground, judged by its contrast.
+            if (k < index && plate && art.scenery && of_one_family_or_same(art, drawn[*plate])) continue;
             // A shade under the text is its ground, which its contrast is judged on.
             if (k < index && art.kind == Drawn::Kind::shape && art.alpha < opaque_alpha) continue;
             if (k < index) {
@@ -714,11 +736,21 @@ private:
             const auto named = [&](std::size_t k) {
                 return drawn[k].kind == Drawn::Kind::sprite && drawn[k].name == item.on->name;
             };
+            // Of two frames of that sprite under it, as a picture and the lines drawn over it, it stands on the one
+            // whose ink holds it.
+            std::optional<std::size_t> own;
+            std::optional<std::size_t> inked;
             for (std::size_t k = index; k-- > 0;) {
                 if (!named(k)) continue;
-                if (drawn[k].drawer == item.drawer) return k;
+                if (on_ink(drawn[k], item)) {
+                    if (drawn[k].drawer == item.drawer) return k;
+                    if (!inked) inked = k;
+                }
+                if (drawn[k].drawer == item.drawer && !own) own = k;
                 if (!anyone) anyone = k;
             }
+            if (inked) return inked;
+            if (own) return own;
             for (std::size_t k = index + 1; !anyone && k < drawn.size() && stratum[k] == stratum[index]; ++k) {
                 if (!named(k)) continue;
                 if (drawn[k].drawer == item.drawer) return k;
@@ -845,6 +877,7 @@ private:
     struct Seen {
         double fill = 0;
         double ground = 0;
+        double rim = 0; ///< Its outline's colour over the ground, where it has one.
         int count = 0;
     };
     std::optional<Seen> seen_text(std::size_t index, std::optional<std::size_t> plate, std::span<const Vec2> points,
@@ -856,11 +889,13 @@ private:
             std::optional<Blended> ground = shown_at(point, ground_end, index);
             if (!ground) return std::nullopt;
             Blended fill = ground->mixed(Blended::of(text.colour), text.alpha);
+            Blended rim = ground->mixed(Blended::of(text.outline_colour), text.outline_alpha * text.alpha);
             const auto over = [&](std::size_t k) {
                 const std::optional<std::optional<Paint>> paint = paint_at(drawn[k], point);
                 if (!paint || !*paint) return;
                 fill = fill.mixed((*paint)->colour, (*paint)->alpha);
                 ground = ground->mixed((*paint)->colour, (*paint)->alpha);
+                rim = rim.mixed((*paint)->colour, (*paint)->alpha);
             };
             for (std::size_t k = index + 1; k < through && stratum[k] == stratum[index]; ++k) {
                 const Drawn& shade = drawn[k];
@@ -869,11 +904,13 @@ private:
             if (cover) over(*cover);
             seen.fill += fill.luminance();
             seen.ground += ground->luminance();
+            seen.rim += rim.luminance();
             ++seen.count;
         }
         if (seen.count == 0) return std::nullopt;
         seen.fill /= seen.count;
         seen.ground /= seen.count;
+        seen.rim /= seen.count;
         return seen;
     }
 
@@ -887,6 +924,8 @@ private:
             const double shade = seen.ground * std::pow(1 - text.shadow_alpha * text.alpha, gamma);
             ratio = std::max(ratio, std::min(contrast(seen.fill, shade), contrast(shade, seen.ground)));
         }
+        // A rim round every glyph is what the glyphs stand on, whatever lies beyond it.
+        if (text.outline >= edge_width) ratio = std::max(ratio, contrast(seen.fill, seen.rim));
         return ratio;
     }
 

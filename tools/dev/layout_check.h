@@ -20,7 +20,9 @@ namespace garrison {
 ///   plate for art, nor is a shadow or a shade. Art whose actor answers a tap (`Drawn::tapped`) is a control whatever
 ///   its drawing says: an area of a map lies over no other control, and is held to the least size of a control.
 /// - No other sprite, shape or figure of a text's own layer may lie over or under its ink, whether drawn before or
-///   after it; only what lies under the plate is hidden by it. No art that is read or tapped may lie over or under
+///   after it; only what lies under the plate is hidden by it, and the scenery that the plate's actor or its parts
+///   draw on it, as a map's areas and borders on its picture, is the text's ground. Of two frames of the sprite that
+///   a text names, it stands on the one whose ink holds it. No art that is read or tapped may lie over or under
 ///   such art, unless one is drawn on the other: of another actor, of its owner drawn over it (a close button under
 ///   its panel), or of its own actor where a later piece hides an earlier one wholly. A nearer layer's art over either
 ///   is a fault too, unless that layer is one that is meant to lie over this one. Art that lets through what it lies
@@ -30,8 +32,9 @@ namespace garrison {
 ///   shows itself inactive (faded with its art, or dimmed by a shade of its own under a sign that says why) are not
 ///   held to it. Texts of one layer must not overlap, whether they stand or move.
 /// - A text keeps an em of at least `legible_em`, however it got small, and is not cut by a clip other than the window
-///   of something that scrolls. It stays on the display and in the play column; one that does not scroll must not
-///   lie wholly off the display either.
+///   of something that scrolls, and by that only along the way it scrolls: at the top and bottom of a list, at the
+///   sides of a map or band dragged sideways (`Canvas::Clip::sideways`). It stays on the display and in the play
+///   column; one that does not scroll must not lie wholly off the display either.
 /// - Art at rest, whatever its layer and pass, is not cut by the edge of the display or of the play column, unless it
 ///   is a band that spans the column or a backdrop over the whole display; a figure only by the column. What scrolls
 ///   may pass out of its window at top and bottom, which cuts it, and is judged at its sides like all else. A list at
@@ -64,7 +67,9 @@ inline constexpr double legible_em = 17;
 /// ratio of relative luminances (+0.05 each). Every font of the game is bold, outlined by a shadow where it lies on
 /// art, and set at an em of 19 or more: large text by the usual rule for legibility on screens (bold from an em of
 /// about 18.7), for which that rule asks 3:1. A shadow 1.5 units deep or more counts as the glyphs' edge where it
-/// stands off both the text and the plate, as a white title's does on a light plate.
+/// stands off both the text and the plate, as a white title's does on a light plate; a rim round the glyphs
+/// (`TextStyle::outline`) 1.5 units wide or more is what they stand on, as a name's on a map, seen through all that
+/// covers the text.
 inline constexpr double legible_contrast = 3;
 /// The smallest control that the game draws is an entry of the bunker's navigation bar, 83 x 44: no control's art,
 /// its figure included, is less than 44 units across either way.
