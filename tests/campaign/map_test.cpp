@@ -1,6 +1,7 @@
 #include "campaign/map/btn_map.h"
 #include "campaign/map/init_map.h"
 #include "campaign/map/map_conquerer.h"
+#include "campaign/map/map_depths.h"
 #include "foundation/layout.h"
 #include "foundation/modals/popup.h"
 #include "foundation/screens/room_transition.h"
@@ -120,6 +121,67 @@ TEST_F(CampaignMap, AConquestIsShownOnceAndOnlyForAWonArea) {
 
     open_map(1, 2); // Mission 2 was abandoned.
     EXPECT_FALSE(exists<MapConquerer>());
+}
+
+TEST_F(CampaignMap, NamesStandOnTheirAreasAndOutOfTheFlagsWay) {
+    // The flag on the lower area stands up into the upper one, over the middle where its name would stand.
+    set_data_file("map_coords_texas.txt", "Upper Town|100|100|200|100\nLow|100|200|200|100\n");
+    const Vec2 upper{200, 150};
+    const Vec2 lower{200, 250};
+    const auto name_ink = [&](const std::string& name) {
+        const std::vector<Drawn>& drawn = player.layout();
+        const auto text = std::ranges::find_if(
+            drawn, [&](const Drawn& item) { return item.kind == Drawn::Kind::text && item.name == name; });
+        return text == drawn.end() ? Rect{} : text->ink;
+    };
+    const auto flag_box = [&] {
+        const std::vector<Drawn>& drawn = player.layout();
+        const auto flag = std::ranges::find(drawn, std::string("map_flag"), &Drawn::name);
+        return flag == drawn.end() ? std::optional<Rect>{} : std::optional(flag->box);
+    };
+    const auto from_corner = [](const Rect& ink) { return ink.centre() - the<Map>().position(); };
+
+    open_map();
+    ASSERT_FALSE(flag_box());
+    for (const auto& [name, centre] : {std::pair{"Upper Town", upper}, {"Low", lower}}) {
+        const Rect ink = name_ink(name);
+        EXPECT_NEAR(from_corner(ink).x, centre.x, 1) << name;
+        EXPECT_NEAR(from_corner(ink).y, centre.y, 4) << name;
+        EXPECT_GE(ink.height, 11) << name; // Set large enough to read, not squeezed.
+    }
+
+    io_set(Section::general, "last_map_point", 1);
+    open_map(1);
+    const std::optional<Rect> flag = flag_box();
+    ASSERT_TRUE(flag);
+    EXPECT_NEAR(flag->centre().x - the<Map>().x, lower.x, flag->width);
+    const Rect moved = name_ink("Upper Town");
+    EXPECT_FALSE(moved.overlaps(*flag));
+    EXPECT_FALSE(moved.overlaps(name_ink("Low")));
+    EXPECT_LT(distance(from_corner(moved), upper), 70);
+    EXPECT_FALSE(name_ink("Low").overlaps(*flag));
+    EXPECT_NEAR(from_corner(name_ink("Low")).x, lower.x, 1);
+}
+
+TEST_F(CampaignMap, TheFlagPlantedAfterAConquestCoversNoName) {
+    for (const int won : {1, 2, 5}) {
+        open_map(won - 1);
+        io_set(Section::general, "last_map_point", won);
+        conquer_area_of(won);
+        globals().mission_id = won;
+        room_transition(TransitionName::map);
+        run_seconds(12);
+        const std::vector<Drawn>& drawn = player.layout();
+        const auto figure = std::ranges::find(drawn, Drawn::Kind::skeleton, &Drawn::kind);
+        ASSERT_NE(figure, drawn.end()) << won;
+        int names = 0;
+        for (const Drawn& text : drawn) {
+            if (text.kind != Drawn::Kind::text || text.depth != map_depth::lines) continue;
+            ++names;
+            EXPECT_FALSE(text.box.overlaps(figure->box)) << won << " " << text.name;
+        }
+        EXPECT_GT(names, 5) << won;
+    }
 }
 
 TEST_F(CampaignMap, OpensWithAnAreaAbsurdlyFarAway) {

@@ -54,11 +54,6 @@ function seaRoute([[x0, y0], [x1, y1]]) {
   return `<path d="${curve}" ${stroke('#ffe372', 4.5)} stroke-dasharray="0.1 11"/>${port(x0, y0)}${port(x1, y1)}`;
 }
 
-function townName({ name, centre: [x, y] }) {
-  const text = (paint) => `<text x="${x}" y="${y + 6}" ${paint}>${name}</text>`;
-  return text(stroke(INK, 4, 0.85)) + text('fill="#fff"');
-}
-
 export function pictureSprite(map) {
   const { width, areas } = map;
   const sheet = `width="${width}" height="${HEIGHT}"`;
@@ -66,7 +61,7 @@ export function pictureSprite(map) {
   const blight = scatter(width / 3, width).map(([x, y], i) =>
     `<ellipse cx="${round(x)}" cy="${round(y)}" rx="${5 + ((i * 7) % 13)}" ry="${3 + ((i * 7) % 13) / 2}"/>`).join('');
   const shore = (reach, opacity) => `<use href="#shores" ${stroke('#5fd0f0', reach, opacity)}/>`;
-  return sprite(width, HEIGHT, 'data-density="0.85"', `Map of ${map.name}. 0 occupied land and sea, 1 borders, 2 names.`, `<defs>
+  return sprite(width, HEIGHT, 'data-density="0.85"', `Map of ${map.name}. 0 occupied land and sea, 1 borders.`, `<defs>
 <linearGradient id="map_sea" x2="0" y2="1"><stop stop-color="#123a5c"/><stop offset="1" stop-color="#17618a"/></linearGradient>
 <linearGradient id="map_occupied" x2="0" y2="1"><stop stop-color="#6a4a8c"/><stop offset="1" stop-color="#47306a"/></linearGradient>
 <linearGradient id="map_abroad" x2="0" y2="1"><stop stop-color="#39475a"/><stop offset="1" stop-color="#4b4a4c"/></linearGradient>
@@ -92,11 +87,6 @@ ${map.saucers.map(saucer).join('\n')}
 ${map.mountains.map((range) => mountainRange(range, areas)).join('\n')}
 <path d="${areas.map(({ shape }) => path(shape)).join('\n')}" ${stroke(INK, 2.6)}/>
 ${map.seaRoutes.map(seaRoute).join('\n')}
-</g>
-<g class="frame">
-<g font-family="Play" font-weight="bold" font-size="16" text-anchor="middle">
-${areas.map(townName).join('\n')}
-</g>
 </g>`);
 }
 

@@ -1,7 +1,7 @@
 // What the three campaign maps show. Places are [longitude, latitude].
 //
 // Every area is named after a town or landmark and grows around the place given for it, which lies inland of the real town
-// where that makes a better shape. The names are spelt alike in English and German, as they are part of the picture.
+// where that makes a better shape. The names are spelt alike in English and German.
 import { createRequire } from 'node:module';
 import { geoConicConformal, geoProjection } from 'd3-geo';
 import { feature } from 'topojson-client';

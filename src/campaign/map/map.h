@@ -33,7 +33,6 @@ private:
 
     std::vector<Ref<MapPoint>> children;
     Ref<Actor> lines;
-    Ref<Actor> names;
     InertialDrag drag{Axis::horizontal};
 };
 

@@ -32,15 +32,28 @@ void number_outwards(std::vector<MapArea>& areas, MapRegion region) {
     }
 }
 
+struct NamedRect {
+    std::string name;
+    Rect rect;
+};
+
+/// A coordinates file's lines: a name and the area's rectangle in the picture.
+std::vector<NamedRect> load_map_rects(std::string_view file_name) {
+    std::vector<NamedRect> areas;
+    for (const std::string& line : read_lines(file_name)) {
+        RowReader row(line);
+        std::string name = row.text();
+        const Rect rect{row.number(), row.number(), row.number(), row.number()};
+        areas.push_back({std::move(name), rect});
+    }
+    return areas;
+}
+
 } // namespace
 
 std::vector<MapAreaCentre> load_map_points(std::string_view file_name) {
     std::vector<MapAreaCentre> centres;
-    for (const std::string& line : read_lines(file_name)) {
-        RowReader row(line);
-        const Rect area{row.skip().number(), row.number(), row.number(), row.number()};
-        centres.push_back(area.centre());
-    }
+    for (const NamedRect& area : load_map_rects(file_name)) centres.push_back(area.rect.centre());
     return centres;
 }
 
@@ -66,12 +79,12 @@ bool map_area_is_follower_of(const MapTransitionTable& table, int area, int line
 }
 
 std::vector<MapArea> region_areas(MapRegion region) {
-    const std::vector<MapAreaCentre> centres = load_map_points(string_append("map_coords_", region, ".txt"));
-    const int last = static_cast<int>(centres.size()) - 1;
+    const std::vector<NamedRect> lines = load_map_rects(string_append("map_coords_", region, ".txt"));
+    const int last = static_cast<int>(lines.size()) - 1;
     std::vector<MapArea> areas;
-    for (const MapAreaCentre centre : centres) {
+    for (const NamedRect& area : lines) {
         const int line = static_cast<int>(areas.size());
-        areas.push_back({region == MapRegion::world ? line : last - line, centre, std::nullopt});
+        areas.push_back({region == MapRegion::world ? line : last - line, area.name, area.rect.centre(), std::nullopt});
     }
     if (region == MapRegion::texas) {
         for (MapArea& area : areas) area.mission_id = first_missions[region] + area.index;

@@ -4,6 +4,7 @@
 #include "foundation/vocabulary/regions.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,7 +27,8 @@ using MapAreaCentre = Vec2;
 
 /// One area of a region, which is one mission.
 struct MapArea {
-    int index = 0; ///< Its key in the saves and its frame in the region's tiles.
+    int index = 0;    ///< Its key in the saves and its frame in the region's tiles.
+    std::string name; ///< A town's name, spelt alike in every language.
     MapAreaCentre centre;
     std::optional<int> mission_id; ///< None for an area that cannot be reached from the start.
 };
