@@ -1,7 +1,6 @@
 #include "campaign/map/btn_map.h"
 #include "campaign/map/init_map.h"
 #include "campaign/map/map_conquerer.h"
-#include "campaign/map/map_depths.h"
 #include "foundation/layout.h"
 #include "foundation/modals/popup.h"
 #include "foundation/screens/room_transition.h"
@@ -163,7 +162,7 @@ TEST_F(CampaignMap, NamesStandOnTheirAreasAndOutOfTheFlagsWay) {
     EXPECT_NEAR(from_corner(name_ink("Low")).x, lower.x, 1);
 }
 
-TEST_F(CampaignMap, TheFlagPlantedAfterAConquestCoversNoName) {
+TEST_F(CampaignMap, TheSoldierWhoPlantsTheFlagAfterAConquestHidesNoName) {
     for (const int won : {1, 2, 5}) {
         open_map(won - 1);
         io_set(Section::general, "last_map_point", won);
@@ -175,10 +174,11 @@ TEST_F(CampaignMap, TheFlagPlantedAfterAConquestCoversNoName) {
         const auto figure = std::ranges::find(drawn, Drawn::Kind::skeleton, &Drawn::kind);
         ASSERT_NE(figure, drawn.end()) << won;
         int names = 0;
-        for (const Drawn& text : drawn) {
-            if (text.kind != Drawn::Kind::text || text.depth != map_depth::lines) continue;
+        for (auto text = drawn.begin(); text != drawn.end(); ++text) {
+            if (text->kind != Drawn::Kind::text || !text->box.overlaps(the<Map>().box())) continue;
             ++names;
-            EXPECT_FALSE(text.box.overlaps(figure->box)) << won << " " << text.name;
+            // Wherever the soldier and the flag he holds walk and stand, the names are drawn over them.
+            EXPECT_GT(text, figure) << won << " " << text->name;
         }
         EXPECT_GT(names, 5) << won;
     }

@@ -93,17 +93,37 @@ std::vector<Vec2> name_spots(std::span<const MapArea> areas, std::optional<Vec2>
     return spots;
 }
 
-/// What lies over the areas: their borders, their names and the flag. The names are white with a dark rim, so that
-/// they read on every colour of the map.
+/// What lies over the areas: their borders and the flag.
 class MapLines final : public Actor {
 public:
-    /// `flag_area` is where a flag will stand, planted now or by the figure that brings it.
-    MapLines(const Map& map, std::vector<MapArea> areas, std::span<const Ref<MapPoint>> tiles, Ref<MapPoint> flagged,
-             const MapPoint* flag_area)
-        : Actor(map.position(), *map.art), areas(std::move(areas)), flagged(std::move(flagged)) {
+    MapLines(const Map& map, Ref<MapPoint> flagged) : Actor(map.position(), *map.art), flagged(std::move(flagged)) {
         frame = borders_frame;
         depth = map_depth::lines;
         clip = map.window(); // The map passes out of sight at the column's sides.
+        clip_sideways = true;
+    }
+
+private:
+    static constexpr int borders_frame = 1;
+
+    void on_draw(Canvas& canvas) const override {
+        canvas.scenery([&] { Actor::on_draw(canvas); });
+        if (flagged) canvas.sprite(sprite::map_flag, flagged->flag_spot(), {.scale = flag_scale});
+    }
+
+    Ref<MapPoint> flagged;
+};
+
+/// The areas' names, white with a dark rim so that they read on every colour of the map, over everything else on
+/// it: the soldier who brings a flag walks over them, and their names stay readable.
+class MapNames final : public Actor {
+public:
+    /// `flag_area` is where the flag stands, if one does.
+    MapNames(const Map& map, std::vector<MapArea> areas, std::span<const Ref<MapPoint>> tiles,
+             const MapPoint* flag_area)
+        : Actor(map.position(), *map.art), areas(std::move(areas)) {
+        depth = map_depth::names;
+        clip = map.window();
         clip_sideways = true;
         const Vec2 corner = map.position();
         std::optional<Vec2> flag_foot;
@@ -113,21 +133,16 @@ public:
     }
 
 private:
-    static constexpr int borders_frame = 1;
-
     void on_draw(Canvas& canvas) const override {
-        canvas.scenery([&] { Actor::on_draw(canvas); });
         // Drawn on the picture, over the areas and their borders.
         TextStyle style = name_style;
         style.on = art;
         for (std::size_t i = 0; i < areas.size(); ++i)
             canvas.text(areas[i].name, position() + spots[i], font::bunker_small, style);
-        if (flagged) canvas.sprite(sprite::map_flag, flagged->flag_spot(), {.scale = flag_scale});
     }
 
     std::vector<MapArea> areas;
     std::vector<Vec2> spots;
-    Ref<MapPoint> flagged;
 };
 
 bool is_conquered(const MapPoint* area) { return area && area->state == MapAreaState::conquered; }
@@ -150,8 +165,10 @@ Map::Map(MapRegion region, double top, std::optional<int> just_won)
     MapPoint* won = is_conquered(area_of(just_won)) ? area_of(just_won) : nullptr;
     MapPoint* focus = won ? won : last_visited_area();
     const bool draw_map = !won && !globals().tutorial && is_conquered(focus);
-    MapPoint* flag_area = won ? won : draw_map ? focus : nullptr;
-    lines = create_child<MapLines>(*this, *this, std::move(areas), children, draw_map ? focus : nullptr, flag_area);
+    MapPoint* flagged = draw_map ? focus : nullptr;
+    lines = create_child<MapLines>(*this, *this, flagged);
+    // The soldier who brings the flag after a conquest walks under the names.
+    names = create_child<MapNames>(*this, *this, std::move(areas), children, flagged);
     if (focus) shift(screen_centre().x - focus->x);
     if (won) show_conquest(*won, transitions);
 }
@@ -212,6 +229,7 @@ double Map::shift(double distance) {
     const double moved = std::clamp(x + distance, column_right() - width(), column_left()) - x;
     x += moved;
     lines->x += moved;
+    names->x += moved;
     for (const Ref<MapPoint>& area : children) area->x += moved;
     for (FightExplosion& explosion : all<FightExplosion>()) explosion.x += moved;
     for (MapConquerer& figure : all<MapConquerer>()) figure.shift(moved);

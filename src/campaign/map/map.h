@@ -33,6 +33,7 @@ private:
 
     std::vector<Ref<MapPoint>> children;
     Ref<Actor> lines;
+    Ref<Actor> names;
     InertialDrag drag{Axis::horizontal};
 };
 

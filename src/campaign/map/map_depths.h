@@ -9,6 +9,7 @@ inline constexpr int topmost_area = -2; ///< Areas further down come further to 
 inline constexpr int lines = -40;
 inline constexpr int explosion = -41;
 inline constexpr int figure = -42;
+inline constexpr int names = -44; ///< In front of both figures: the soldier walks off one depth in front.
 } // namespace map_depth
 
 } // namespace garrison
